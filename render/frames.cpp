@@ -110,15 +110,6 @@ bool Header(const PlotControls& c, Target& t) {
   return true;
 }
 
-void DrawScreenPlot(const PageLayout& page, core::DataState& d, const core::LineSet& lines,
-                    const PlotControls& c, const core::RegionTexts& box, RegionFrame& frame,
-                    Target& t) {
-  PntDrw(page, d, c, t);
-  FrmDrw(page, d, c, t);
-  if (c.linesOn) LinDrw(page, d, lines, t);
-  ijFrmDrw(page, box, d, frame, t);
-}
-
 void PrintPlot(const PageLayout& page, const core::DataState& d, const core::LineSet& lines,
                const PlotControls& c, Target& t) {
   PrnPntDrw(page, d, c, t);

@@ -127,13 +127,6 @@ inline void PrnLinDrw(const PageLayout& page, const core::DataState& d, const co
   LinDrw(page, d, lines, t);
 }
 
-// The screen part of a Draw after the data are read: PntDrw, FrmDrw, LinDrw
-// when lines are on, the default (or given) Convert Region in `box` and its
-// outline by ijFrmDrw. A step that fails is skipped.
-void DrawScreenPlot(const PageLayout& page, core::DataState& d, const core::LineSet& lines,
-                    const PlotControls& c, const core::RegionTexts& box, RegionFrame& frame,
-                    Target& t);
-
 // The drawing of a printed page on its target: PrnPntDrw, PrnFrmDrw (with the
 // header), PrnLinDrw when lines are on.
 void PrintPlot(const PageLayout& page, const core::DataState& d, const core::LineSet& lines,

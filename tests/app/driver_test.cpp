@@ -193,6 +193,25 @@ TEST(Command1, IjzTurnsTheLinesOffFirst) {
   EXPECT_EQ(w.c.region.text25, "2");
 }
 
+TEST(Command1, TheScreenDrawsLinesOnlyWhenOnAndOutlinesTheRegion) {
+  for (const int lines : {0, 1}) {
+    TempFolder folder;
+    Window w(folder);
+    folder.Write("g01.dat", "3\r\n0 0 1\r\n100 0 2\r\n0 100 3\r\n");
+    // The second segment starts outside the axis range: drawn outside the frame.
+    folder.Write("line1.dat", "10 10 20 20\r\n200 0 300 0\r\n");
+    w.c.combo8 = lines;
+    w.Click();
+    std::vector<Call> polylines;
+    for (const Call& c : w.host.painted)
+      if (c.kind == Call::Polyline) polylines.push_back(c);
+    // The frame and the meter outline, then the segments.
+    ASSERT_EQ(polylines.size(), 2u + (lines ? 2 : 0)) << lines;
+    EXPECT_EQ(w.host.Inverted().size(), 1u);
+    if (lines) EXPECT_EQ(polylines.back().points[0].x, 20 + 260);
+  }
+}
+
 TEST(Command1, LinesOnWithoutAFileDrawsTheSegmentsHeld) {
   TempFolder folder;
   Window w(folder);

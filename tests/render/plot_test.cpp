@@ -331,7 +331,7 @@ TEST(Header, SizeThatIsNotANumberPrintsThePageWithoutIt) {
   EXPECT_EQ(t.Of(Call::TextOut).size(), 9u);
 }
 
-TEST(DrawSequences, LinesOnlyWhenOnAndRegionOnlyOnScreen) {
+TEST(DrawSequences, MetafileLinesOnlyWhenOnAndNeverTheRegion) {
   core::DataState d = Square(3, 0, 100);
   core::LineSet lines;
   lines.nLines = 2;
@@ -339,16 +339,6 @@ TEST(DrawSequences, LinesOnlyWhenOnAndRegionOnlyOnScreen) {
   for (bool on : {false, true}) {
     PlotControls c;
     c.linesOn = on;
-    const PageLayout screen = Scl(PlotSize::A, kScreen);
-    RecordingTarget s(screen);
-    RegionFrame f;
-    DrawScreenPlot(screen, d, lines, c, {"25.", "25.", "75.", "75.", "2", "2"}, f, s);
-    // frame + meter outline + the lines
-    EXPECT_EQ(s.Of(Call::Polyline).size(), 2u + (on ? 2 : 0));
-    EXPECT_EQ(s.Of(Call::InvertRectangle).size(), 1u);
-    if (on) {
-      EXPECT_EQ(s.Of(Call::Polyline).back().points[0].x, 20 + 260);
-    }
     const PageLayout meta = MetaScl(kScreen);
     RecordingTarget m(meta);
     MetaPlot(meta, d, lines, c, m);
