@@ -124,6 +124,13 @@ MessageText TextOf(Msg m) {
     case Msg::OutputIsInput:
       return {"File Error",
               "出力先が入力ファイルと同じです。出力先を変更して下さい。処理を中断します。"};
+    case Msg::OutputReadOnly:
+      return {"File Error",
+              "出力先のファイルは書込み禁止です。出力先を変更して下さい。処理を中断します。"};
+    case Msg::OutputNoReader:
+      return {
+          "File Error",
+          "出力先のパイプを読むプログラムがありません。出力先を見直して下さい。処理を中断します。"};
     case Msg::XyzReadStopped:
       return {"Data Error",
               "%1行目に数値でないデータがあります。そこまでの%"

@@ -64,6 +64,8 @@ enum class Msg {
   FileTooLarge,    // an input without a size goes on without end: refused
   OutputNotAFile,  // the output is a folder or a socket: refused
   OutputIsInput,   // the output is the input file itself: refused
+  OutputReadOnly,  // the output is a file protected against writing: refused
+  OutputNoReader,  // the output is a FIFO that no program reads: refused
   XyzReadStopped,  // an xyz file holds a field that is not a number: %1 line, %2 points read
 };
 

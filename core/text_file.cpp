@@ -178,9 +178,14 @@ WriteStatus ReplaceRegular(const std::string& target, std::string_view bytes,
 
 // A device or FIFO: written in place, as `-o /dev/null` expects; nothing is
 // created or truncated.
+// A FIFO without a reader is refused at once (ENXIO) instead of blocking the
+// open; once open, the writes block as usual while the reader takes them.
 WriteStatus WriteThrough(const std::string& path, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return WriteStatus::CannotWrite;
+  Fd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return errno == ENXIO ? WriteStatus::NoReader : WriteStatus::CannotWrite;
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return WriteStatus::CannotWrite;
   const bool ok = WriteFully(fd.get(), bytes);
   return ok && fd.Close() ? WriteStatus::Written : WriteStatus::CannotWrite;
 }
@@ -247,6 +252,15 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
+std::optional<std::string> ReadSettingsBytes(const std::string& path, int64_t maxBytes) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size > maxBytes))
+    return std::nullopt;
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (bytes && static_cast<int64_t>(bytes->size()) > maxBytes) return std::nullopt;  // grew
+  return bytes;
+}
+
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes,
                                const std::vector<std::string>& inputs) {
   if (path.empty()) return {WriteStatus::CannotWrite};
@@ -267,6 +281,9 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes,
   }
   if (IsThroughType(st.st_mode)) return {WriteThrough(path, bytes)};
   if (!S_ISREG(st.st_mode)) return {WriteStatus::NotAFile};
+  // The mode bits are the user's protection even where the system would let
+  // this process write (root); access() covers a file of another user.
+  if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return {WriteStatus::ReadOnly};
   // The file itself, wherever links lead: it is replaced, not the links.
   char* real = ::realpath(path.c_str(), nullptr);
   if (!real) return {WriteStatus::CannotWrite};
@@ -296,6 +313,10 @@ Msg FailureMessage(WriteStatus status) {
       return Msg::OutputNotAFile;
     case WriteStatus::SameAsInput:
       return Msg::OutputIsInput;
+    case WriteStatus::ReadOnly:
+      return Msg::OutputReadOnly;
+    case WriteStatus::NoReader:
+      return Msg::OutputNoReader;
     case WriteStatus::Written:
     case WriteStatus::CannotWrite:
       break;

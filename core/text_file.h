@@ -9,7 +9,9 @@
 // bytes go to an unnamed temporary file in the target's folder (a short
 // hidden name where the file system has no unnamed files), which is put in
 // the target's place only once it is complete. A device or FIFO is written
-// straight through; a folder or a socket is refused; a symbolic link is
+// straight through (a FIFO only while a program reads it: the write never
+// waits for a reader); a folder or a socket is refused; a file the user
+// protected (no write permission bit) is refused; a symbolic link is
 // written through (its target is replaced); an output that is one of the
 // command's inputs is refused.
 #pragma once
@@ -46,12 +48,21 @@ ReadFileStatus ReadFileBytes(const std::string& path, std::string& bytes);
 // The same, nothing on any failure.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// A settings file: read only when it holds at most `maxBytes`, so that a
+// broken or hostile one (gigabytes of line breaks) costs nothing at start-up.
+inline constexpr int64_t kMaxSettingsFileBytes = int64_t{1} << 20;
+std::optional<std::string> ReadSettingsBytes(const std::string& path,
+                                             int64_t maxBytes = kMaxSettingsFileBytes);
+
 enum class WriteStatus {
   Written,
   CannotWrite,  // cannot be created or written (no folder, no permission, disk
                 // full, file-size limit): the old file is kept byte for byte
   NotAFile,     // a folder, a socket or another thing that is not a file: refused
   SameAsInput,  // the very file of one of the inputs, however spelt: refused
+  ReadOnly,     // a file without a write permission bit, or one this user may not
+                // write: refused, whoever runs the program (root included)
+  NoReader,     // a FIFO that no program reads: refused rather than waited on
 };
 
 // The result of a write: true when written. Not looking at it is an error at

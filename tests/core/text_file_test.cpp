@@ -92,16 +92,38 @@ TEST(WriteFileReplacing, WhatIsNotARegularFileIsWrittenThroughOrRefused) {
   EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"s.sock", "sub"}));
 }
 
-TEST(WriteFileReplacing, FifoIsWrittenThrough) {
+TEST(WriteFileReplacing, FifoIsWrittenThroughOnlyWhileSomeoneReads) {
   TempFolder folder;
   const std::string fifo = folder.path() + "/pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Nobody reads: refused at once instead of waiting for ever.
+  EXPECT_EQ(WriteFileReplacing(fifo, "lost").status, WriteStatus::NoReader);
+  EXPECT_EQ(core::FailureMessage(WriteStatus::NoReader), core::Msg::OutputNoReader);
   std::string received;
   std::thread reader([&] { received = ReadFile(fifo); });
-  EXPECT_TRUE(WriteFileReplacing(fifo, "through the pipe"));
+  // The reader's open waits for a writer; until it is there, the write is refused.
+  core::WriteResult written;
+  while ((written = WriteFileReplacing(fifo, "through the pipe")).status == WriteStatus::NoReader)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(written);
   reader.join();
   EXPECT_EQ(received, "through the pipe");
   EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST(WriteFileReplacing, AFileWithoutWritePermissionIsKept) {
+  TempFolder folder;
+  const std::string path = folder.Write("Cal#.dat", "kept\r\n");
+  for (const fs::perms mode : {fs::perms(0444), fs::perms(0400), fs::perms(0)}) {
+    fs::permissions(path, mode);
+    // Also for root, who could write it: the bits are the user's protection.
+    EXPECT_EQ(WriteFileReplacing(path, "new").status, WriteStatus::ReadOnly);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, mode);
+  }
+  fs::permissions(path, fs::perms(0644));
+  EXPECT_EQ(ReadFile(path), "kept\r\n");
+  EXPECT_EQ(core::FailureMessage(WriteStatus::ReadOnly), core::Msg::OutputReadOnly);
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"Cal#.dat"});
 }
 
 TEST(WriteFileReplacing, TheInputItselfIsRefusedWhateverItsSpelling) {
@@ -164,6 +186,7 @@ TEST(WriteFileReplacing, FailuresKeepTheOldFileByteForByte) {
   const std::string readOnly = folder.path() + "/ro";
   fs::create_directory(readOnly);
   const std::string old = folder.Write("ro/g#.dat", "old grid\r\n");
+  ::chmod(old.c_str(), 0666);  // the file may be written; its folder may not
   ::chmod(readOnly.c_str(), 0555);
   // A read-only folder. Root writes anywhere, so the child gives up root.
   EXPECT_EQ(InChild([&] {
