@@ -147,7 +147,7 @@ void FormLoad(Controls& c, MainState& m, Host& h, core::SettingsStore& settings,
 
   h.SetCurrentFolder(programFolder);
   const std::optional<std::string> bytes =
-      core::ReadFileBytes(core::JoinPath(programFolder, kSettingsFileName));
+      core::ReadSettingsBytes(core::JoinPath(programFolder, kSettingsFileName));
   if (!bytes || !ApplySettings(*bytes, c, m, h)) {
     h.reporter().Show(core::Msg::Greeting);
     c.drive = programFolder;

@@ -2,9 +2,11 @@
 // start, the round trip of the nineteen lines, the partial files, and the
 // per-user plot size with its button.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/options.h"
 #include "app/settings_file.h"
+#include "core/text_file.h"
 #include "tests/app/fake_host.h"
 #include "tests/support/fixtures.h"
 
@@ -25,10 +27,19 @@ struct Started {
   void Load(const std::string& folder) { app::FormLoad(c, m, host, settings, folder); }
 };
 
+// No settings file, an empty one, one too large to be settings (line breaks
+// beyond the bound, not read at all) and a FIFO (not waited on) all start
+// as the first start does.
 TEST(FormLoad, FirstStartGreetsAndTakesTheSamples) {
-  for (const char* bytes : {static_cast<const char*>(nullptr), ""}) {  // no file; 0 bytes
+  const std::string huge((core::kMaxSettingsFileBytes / 2) + 1, '\n');
+  for (const char* bytes : {static_cast<const char*>(nullptr), "", "fifo", huge.c_str()}) {
     TempFolder folder;
-    if (bytes) folder.Write("Zentu1.pth", bytes);
+    if (bytes && bytes == std::string("fifo"))
+      ASSERT_EQ(::mkfifo((folder.path() + "/Zentu1.pth").c_str(), 0600), 0);
+    else if (bytes == huge.c_str())
+      folder.Write("Zentu1.pth", huge + huge);
+    else if (bytes)
+      folder.Write("Zentu1.pth", bytes);
     Started s;
     s.Load(folder.path());
     EXPECT_EQ(s.host.report.shown, std::vector{Msg::Greeting});
