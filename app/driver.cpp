@@ -62,6 +62,7 @@ CommandResult Command1_Click(Controls& c, MainState& m, Host& h, const TypedRegi
   if (c.combo1 == static_cast<int>(core::Format::Ijz)) SelectCombo8(c, 0);
   CommandResult r;
   r.drew = c.command1 == kDraw;
+  if (!c.command1Shown) return r;
   if (r.drew)
     r.draw = Draw(c, m, h, typed);
   else
@@ -115,9 +116,11 @@ DrawResult Draw(Controls& c, MainState& m, Host& h, const TypedRegion* typed) {
       },
       nullptr);
   if (result.outOfMemory) report.Show(core::Msg::OutOfMemory);
-  // An unusable point count hides Command1 until the format, the input file
-  // or "◆" brings it back.
-  if (result.read == core::ReadStatus::CountError) c.command1Shown = false;
+  // The message said the program ends: it does, once the Draw has returned.
+  if (result.read == core::ReadStatus::FileNotSpecified) h.EndProgram();
+  // A read that failed leaves no points of this file to convert: Command1
+  // stays hidden until the format, the input file or "◆" brings it back.
+  if (result.read != core::ReadStatus::Ok || result.outOfMemory) c.command1Shown = false;
   c.command1 = kConvert;  // D11
   c.command9 = kPrint;    // D12
   c.outputShown = false;  // D13
@@ -186,8 +189,8 @@ ConvertResult Convert(Controls& c, MainState& m, Host& h) {
       m.data.nodes.Release();  // half searched: no use to anyone
       report.Show(core::Msg::ConvertStopped);
     }
-    c.command1 = kConvert;  // C9
-    c.outputShown = true;   // C10
+    c.command1 = kConvert;           // C9
+    c.outputShown = result.written;  // C10: only a file that is there
     c.exportsShown = true;
   }  // C11
   h.Show(c);

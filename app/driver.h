@@ -66,6 +66,10 @@ class Host {
   // holds "Zentu1.pth"; empty when no settings file is kept (command line).
   virtual std::string ProgramFolder() const { return {}; }
   virtual void SetCurrentFolder(const std::string& folder) { (void)folder; }
+  // Ends the program once the running command has returned (the input path
+  // was empty and the message said so). A host without a window ends
+  // nothing: its caller sees the read status.
+  virtual void EndProgram() {}
   // Runs `work` to its end. A window runs it on another thread while it
   // stays painted and shows its progress (the rows of `watch`, when given),
   // and Esc sets watch->stop. Messages that `work` shows reach the user as
@@ -152,18 +156,21 @@ struct CommandResult {
 
 // Command1: the prelude (ijz turns the overlay lines off), then the Draw or
 // the Convert chosen by the caption. `typed` boxes go over a Draw's proposal.
+// A hidden Command1 cannot be clicked: nothing runs.
 CommandResult Command1_Click(Controls& c, MainState& m, Host& h,
                              const TypedRegion* typed = nullptr);
 
 // The Draw: layout, settings file, reading, colour map, frame, lines, the
 // proposed Convert Region (with `typed` boxes over it) and its outline. A
 // step that fails is skipped and the Draw goes on; it ends in the Convert
-// state.
+// state. A read that failed hides Command1, so that no Convert can grid
+// points that are not the file's (the previous file's, or a part of this
+// one); an empty input path ends the program after its message.
 DrawResult Draw(Controls& c, MainState& m, Host& h, const TypedRegion* typed = nullptr);
 
 // The Convert of the points of the last Draw: the frame redrawn from the
 // boxes, the lattice, the gridding and the grid file. Ends in the Convert
-// state.
+// state; the output group shows only when the grid file was written.
 ConvertResult Convert(Controls& c, MainState& m, Host& h);
 
 // The frame on the picture from the region boxes, single precision, in the

@@ -154,9 +154,9 @@ TEST(Command1, FailedStepsAreSkippedAndTheDrawEndsInTheConvertState) {
     Msg msg;
     bool command1Shown;
   } cases[] = {
-      {nullptr, Msg::FileCannotOpen, true},
+      {nullptr, Msg::FileCannotOpen, false},
       {"-5\r\n1 2 3\r\n", Msg::DataCountInvalid, false},
-      {"3\r\n1 2 3\r\n4 x 6\r\n", Msg::DataInvalid, true},
+      {"3\r\n1 2 3\r\n4 x 6\r\n", Msg::DataInvalid, false},
   };
   for (const auto& k : cases) {
     Window w(folder);
@@ -173,11 +173,67 @@ TEST(Command1, FailedStepsAreSkippedAndTheDrawEndsInTheConvertState) {
       EXPECT_TRUE(core::ParseNumber(box)) << box;
     EXPECT_EQ(w.c.region.text25, "2");
     EXPECT_FALSE(w.host.painted.empty());  // the frame and the lines were still drawn
-    // A Convert of no points is refused, and writes nothing.
+    // With Command1 hidden a click does nothing, and nothing is written.
     EXPECT_FALSE(w.Click().convert.written);
     EXPECT_FALSE(std::filesystem::exists(w.m.data.gridFile));
     std::filesystem::remove(folder.path() + "/line1.dat");
   }
+}
+
+// After a Draw that did not read its whole file, no Convert can grid points
+// that are not that file's: those of the previous file, or a short read
+// padded with zeros. Only a new Draw that reads brings Command1 back.
+TEST(Command1, AFailedReadLeavesNothingToConvert) {
+  TempFolder folder;
+  const struct {
+    const char* bytes;  // nullptr: the file is gone
+    const char* axisText7;
+  } cases[] = {
+      {nullptr, ""},
+      {"5\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n1 1 1\r\n", ""},  // announces 5, holds 4
+      {"3\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n", "x"},          // a manual axis box
+  };
+  for (const auto& k : cases) {
+    Window w(folder);
+    w.Click();  // g01 drawn: 400 points held
+    w.m.data.dataFile = folder.path() + "/p49.dat";
+    w.m.data.gridFile = folder.path() + "/p49#.dat";
+    if (k.bytes) folder.Write("p49.dat", k.bytes);
+    if (*k.axisText7) {
+      w.c.combo6 = 1;
+      w.c.text7 = k.axisText7;
+      w.c.text8 = "10";
+    }
+    w.c.command1 = "描画";
+    w.Click();
+    EXPECT_FALSE(w.c.command1Shown) << k.axisText7;
+    const app::CommandResult r = w.Click();
+    EXPECT_FALSE(r.convert.written);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/p49#.dat"));
+    EXPECT_FALSE(w.c.outputShown);
+    std::filesystem::remove(folder.path() + "/p49.dat");
+  }
+}
+
+// The output group names a file only when the Convert wrote it; an empty
+// input path says the program ends, and it does.
+TEST(Command1, TheWindowShowsOnlyWhatHappened) {
+  TempFolder folder;
+  Window w(folder);
+  w.Click();
+  w.c.region.text21 = "x";  // refused by the lattice set-up
+  EXPECT_FALSE(w.Click().convert.written);
+  EXPECT_FALSE(w.c.outputShown);
+  w.c.region.text21 = "25";
+  EXPECT_TRUE(w.Click().convert.written);
+  EXPECT_TRUE(w.c.outputShown);
+
+  Window e(folder);
+  e.m.data.dataFile.clear();
+  EXPECT_EQ(e.Click().draw.read, core::ReadStatus::FileNotSpecified);
+  EXPECT_EQ(e.host.report.shown.front(), Msg::FileNotSpecified);
+  EXPECT_EQ(e.host.ended, 1);
+  EXPECT_EQ(w.host.ended, 0);
 }
 
 TEST(Command1, IjzTurnsTheLinesOffFirst) {

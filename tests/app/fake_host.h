@@ -30,6 +30,7 @@ class FakeHost : public app::Host {
   }
   void SetBusy(bool busy) override { busyChanges.push_back(busy); }
   std::string ProgramFolder() const override { return folder; }
+  void EndProgram() override { ++ended; }
   void RunLong(const std::function<void()>& work, gridding::MshWatch* watch) override {
     ++longRuns;
     if (watch && stopConvert) watch->stop = true;  // Esc before the first row
@@ -55,6 +56,7 @@ class FakeHost : public app::Host {
   std::vector<bool> busyChanges;
   int clears = 0;
   int longRuns = 0;
+  int ended = 0;  // EndProgram calls
   bool picture = true;
   bool stopConvert = false;
   std::string folder;
