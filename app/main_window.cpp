@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "app/options.h"
 #include "app/region_mouse.h"
@@ -171,10 +172,24 @@ QLineEdit* MainWindow::PathBox(int caller) {
 }
 
 void MainWindow::SetLineFile(const std::string& path) {
+  if (busy_) {
+    pendingLineFile_ = path;  // taken when the command ends
+    return;
+  }
   Handle([&] {
     m_.lines.lineFile = path;
     c_.text13 = path;
   });
+}
+
+void MainWindow::RunPending() {
+  if (pendingLineFile_) {
+    const std::string path = *std::exchange(pendingLineFile_, std::nullopt);
+    SetLineFile(path);
+  }
+  if (std::exchange(pendingClose_, false))
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::RefreshFileLists() {
@@ -231,7 +246,7 @@ void MainWindow::FitWindow(const render::PageLayout& page) {
 
 void MainWindow::SetBusy(bool busy) {
   if (busy) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     ++cursorDepth_;
   } else if (cursorDepth_ > 0) {
     QApplication::restoreOverrideCursor();
@@ -286,6 +301,7 @@ void MainWindow::RunLong(const std::function<void()>& work, gridding::MshWatch* 
   qApp->removeEventFilter(this);
   watch_ = nullptr;
   busy_ = wasBusy;
+  if (!busy_) RunPending();
   if (error) std::rethrow_exception(error);
 }
 
@@ -316,9 +332,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// After the command that asked has returned, as if 終了 had been pressed.
+void MainWindow::EndProgram() {
+  QMetaObject::invokeMethod(
+      this, [this] { links_.Quit(); }, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (busy_) {
-    event->ignore();  // the command ends first
+    event->ignore();
+    pendingClose_ = true;  // the command ends first, then the window closes
     return;
   }
   event->accept();

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "app/controls.h"
@@ -68,6 +69,7 @@ class MainWindow : public QWidget, public Host, public ExportDesk {
   void SetBusy(bool busy) override;
   std::string ProgramFolder() const override { return folder_; }
   void SetCurrentFolder(const std::string& folder) override;
+  void EndProgram() override;
   void RunLong(const std::function<void()>& work, gridding::MshWatch* watch) override;
 
   // ExportDesk (app/main_window_exports.cpp)
@@ -101,7 +103,11 @@ class MainWindow : public QWidget, public Host, public ExportDesk {
     handler();
     WriteControls();
     busy_ = false;
+    RunPending();
   }
+  // What was asked while a command ran and waits for its end: a line file
+  // picked in the chooser, a close of the window.
+  void RunPending();
 
   void File1_Click(const QString& name);
   void Command15_Click();
@@ -118,6 +124,8 @@ class MainWindow : public QWidget, public Host, public ExportDesk {
   MainState m_;
   bool busy_ = false;
   gridding::MshWatch* watch_ = nullptr;  // the conversion Esc stops
+  std::optional<std::string> pendingLineFile_;
+  bool pendingClose_ = false;
   int cursorDepth_ = 0;
 
  public:

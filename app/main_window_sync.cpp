@@ -24,6 +24,14 @@ void Put(QLineEdit* box, const QString& text) {
   box->setText(text);
 }
 
+// A path box shows the start of a new path, or its end while "<=>" has
+// turned the boxes to their ends.
+void PutPath(QLineEdit* box, const QString& text, bool showEnd) {
+  if (box->text() == text) return;
+  Put(box, text);
+  box->setCursorPosition(showEnd ? static_cast<int>(text.size()) : 0);
+}
+
 void PutIndex(QComboBox* c, int index) {
   if (c->currentIndex() == index || index < 0 || index >= c->count()) return;
   const QSignalBlocker block(c);
@@ -97,9 +105,9 @@ void MainWindow::WriteControls() {
                            {Text25, &c_.region.text25},
                            {Text26, &c_.region.text26}})
     Put(box, FromUtf8(*text));
-  Put(Text11, FromPath(c_.text11));
-  Put(Text12, FromPath(c_.text12));
-  Put(Text13, FromPath(c_.text13));
+  PutPath(Text11, FromPath(c_.text11), shared_.pathShowsEnd);
+  PutPath(Text12, FromPath(c_.text12), shared_.pathShowsEnd);
+  PutPath(Text13, FromPath(c_.text13), shared_.pathShowsEnd);
 
   // The browser: a drive or folder that cannot be shown leaves its list as
   // it was, and the controls then say what the lists show.

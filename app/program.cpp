@@ -46,11 +46,9 @@ void Program::OpenChecker(int caller, QLineEdit* box) {
   if (!checker_) {
     checker_ = new checker::CheckerWindow(shared_, *this, checkerReport_, printers_);
     checkerReport_.SetParent(checker_);
-    checker_->LoadTextFile(box, checker_->TextAreaWidthTwips() + 50);
-    PlaceBeside(checker_, box);
-    return;
   }
   checker_->LoadTextFile(box, checker_->TextAreaWidthTwips() + 50);
+  PlaceBeside(checker_, box);  // beside the window that called, every time
 }
 
 void Program::ShowCalculation() {

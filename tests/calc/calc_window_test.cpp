@@ -239,7 +239,7 @@ TEST(CalcWindowUi, ARunShowsItsBusyCaptionAndWritesTheSettingsFirst) {
   t.report.snapshot = [&] {
     caption = t.Get<QPushButton>("Command1")->text();
     busyPointer =
-        QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     settingsThere = std::filesystem::exists(t.home.path() + "/Zentu2.pth");
   };
   t.Click("Command1");

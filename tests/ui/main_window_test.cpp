@@ -223,3 +223,44 @@ TEST(MainWindowUi, EscDuringLongWorkStopsItAndOtherInputWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line file picked in the chooser and a close of the window, both while a
+// command runs, are not lost: they take effect when the command ends.
+TEST(MainWindowUi, APickAndACloseDuringLongWorkTakeEffectAfterIt) {
+  Started s;
+  app::MainWindow& w = s.Start();
+  const std::string picked = s.Path("line2.dat");
+  QTimer::singleShot(20, &w, [&] {
+    w.SetLineFile(picked);
+    w.close();
+  });
+  w.RunLong([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, nullptr);
+  EXPECT_EQ(s.Text("Text13"), FromUtf8(picked));
+  EXPECT_TRUE(s.links.calls.empty());  // the close waits for the queue
+  QApplication::processEvents();
+  EXPECT_EQ(s.links.calls, std::vector<std::string>{"quit"});
+}
+
+}  // namespace
+
+namespace {
+
+// The path boxes show the start of their paths until "<=>" turns them to
+// their ends; a path written while they show the end shows its end too.
+TEST(MainWindowUi, PathBoxesShowTheStartUntilTheButtonTurnsThem) {
+  Started s;
+  app::MainWindow& w = s.Start();
+  QLineEdit* input = s.Find<QLineEdit>("Text11");
+  ASSERT_FALSE(input->text().isEmpty());
+  EXPECT_EQ(input->cursorPosition(), 0);
+  s.Click("Command15");
+  EXPECT_EQ(input->cursorPosition(), input->text().size());
+  w.SetLineFile(s.Path("line2.dat"));
+  EXPECT_EQ(s.Find<QLineEdit>("Text13")->cursorPosition(), s.Text("Text13").size());
+  s.Click("Command15");
+  EXPECT_EQ(input->cursorPosition(), 1);
+}
+
+}  // namespace
