@@ -51,6 +51,7 @@ void CalcWindow::Connect() {
     connect(button, &QPushButton::clicked, this,
             [this, caller = caller] { links_.OpenChecker(caller, PathBox(caller)); });
   connect(Command15, &QPushButton::clicked, this, [this] {
+    if (busy_) return;
     Handle([this] { calc::Command15_Click(c_); });
     // The carets: after the first character, or at the end of each path.
     for (QLineEdit* box : {Text11, Text12, Text13})
