@@ -4,8 +4,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/file_lists.h"
-
 namespace app {
 
 namespace {
@@ -79,18 +77,12 @@ void Program::SetLineFile(const std::string& path) { main_->SetLineFile(path); }
 
 QLineEdit* Program::PathBox(int caller) {
   if (QLineEdit* box = main_->PathBox(caller)) return box;
-  const char* names[] = {"Text11", "Text12", "Text13"};
-  if (calc_ && caller >= platform::kCalcA && caller <= platform::kCalcC)
-    return calc_->findChild<QLineEdit*>(QString::fromLatin1(names[caller - platform::kCalcA]));
-  return nullptr;
+  return calc_ ? calc_->PathBox(caller) : nullptr;
 }
 
 void Program::RefreshFileLists() {
   main_->RefreshFileLists();
-  if (!calc_) return;
-  if (auto* dir = calc_->findChild<platform::FolderList*>(QStringLiteral("Dir1"))) dir->Refresh();
-  if (auto* files = calc_->findChild<platform::FileList*>(QStringLiteral("File1")))
-    files->Refresh();
+  if (calc_) calc_->RefreshFileLists();
 }
 
 void Program::ShowHelp() { platform::ShowHelp(folder_, *shell_); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "calc/calc_window.h"
+#include "calc/ui/calc_window.h"
 #include "checker/checker_window.h"
 #include "linechooser/line_chooser_window.h"
 #include "platform/box_reporter.h"

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
       in.text2 = in.text3 = in.text4 = in.text5 = std::to_string(kSide);
       calc::DataRead(calc::Target::A, a, g, main, report);
       calc::DataRead(calc::Target::B, b, g, main, report);
-      calc::Calc(in, g, c, 15, main, report);
+      (void)calc::Calc(in, g, c, 15, main, report);
     });
   }
   const uintmax_t bytesC = std::filesystem::file_size(c);

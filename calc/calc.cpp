@@ -167,22 +167,24 @@ std::optional<std::string> CalcText(const Operands& op, const std::vector<double
   return out;
 }
 
-bool Calc(const RunInputs& in, const Grids& g, const std::string& outputPath, int digits,
-          core::DataState& main, core::Reporter& report, const std::vector<std::string>& inputs) {
-  if (in.operation < 0 || in.operation >= kOperationCount) return false;  // no such list entry
+CalcStatus Calc(const RunInputs& in, const Grids& g, const std::string& outputPath, int digits,
+                core::DataState& main, core::Reporter& report,
+                const std::vector<std::string>& inputs) {
+  // No such list entry: the list offers none, so there is nothing to say.
+  if (in.operation < 0 || in.operation >= kOperationCount) return CalcStatus::Refused;
   if (in.text11.empty()) {
     report.Show(core::Msg::FileNotSpecified);
-    return false;
+    return CalcStatus::Refused;
   }
   const std::optional<int32_t> nx = SizeOf(in.text2), ny = SizeOf(in.text3);
   const size_t values = nx && ny ? static_cast<size_t>(*nx) * static_cast<size_t>(*ny) : 0;
   if (values == 0 || g.gridA.size() != values) {
     report.Show(core::Msg::CalcGridUnread, {"Ａ"});
-    return false;
+    return CalcStatus::Refused;
   }
   if (UsesGridB(in.operation) && g.gridB.size() != values) {
     report.Show(core::Msg::CalcGridUnread, {"Ｂ"});
-    return false;
+    return CalcStatus::Refused;
   }
   Operands op;
   op.operation = in.operation;
@@ -191,32 +193,37 @@ bool Calc(const RunInputs& in, const Grids& g, const std::string& outputPath, in
   const std::optional<double> a = core::ParseNumber(in.text21);
   if (!a) {
     report.Show(core::Msg::CalcANotSet);
-    return false;
+    return CalcStatus::Refused;
   }
   op.a = *a;
   if (UsesNumberB(in.operation)) {
     const std::optional<double> b = core::ParseNumber(in.text22);
     if (!b) {
       report.Show(core::Msg::CalcBNotSet);
-      return false;
+      return CalcStatus::Refused;
     }
     op.b = *b;
   }
   const std::optional<std::string> text = CalcText(op, g.gridA, g.gridB, digits);
   if (!text) {
     report.Show(core::Msg::CalcOverflow);
-    return false;
+    return CalcStatus::Refused;
   }
   if (const core::WriteResult written = core::WriteFileReplacing(outputPath, *text, inputs);
       !written) {
-    report.Show(core::FailureMessage(written.status));
-    return false;
+    // A file that cannot be written is named; an output that is a folder or
+    // one of the inputs keeps the writer's own words for it.
+    if (written.status == core::WriteStatus::CannotWrite)
+      report.Show(core::Msg::CalcWriteFailed, {outputPath});
+    else
+      report.Show(core::FailureMessage(written.status));
+    return CalcStatus::WriteFailed;
   }
   main.gridFile = outputPath;
   main.inNx = op.nx;
   main.inNy = op.ny;
   core::SetDataCount(main, static_cast<int64_t>(values));
-  return true;
+  return CalcStatus::Written;
 }
 
 }  // namespace calc

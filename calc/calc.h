@@ -1,7 +1,7 @@
 // The calculation window's arithmetic: the run checks (CheckRun), Calc with
 // its twelve operations on grids A and B, and the profile files of
-// operations 10 and 11. No Qt: the window (calc/calc_window.cpp) and
-// `zentu-cli calc` (cli/calc_command.cpp) fill the same RunInputs.
+// operations 10 and 11. No Qt: the window's run (calc/driver.h) fills the
+// RunInputs from its controls.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,17 @@ struct RunInputs {
   std::string text21 = "1";    // a
   std::string text22 = "-1";   // b
   bool option1 = false;        // C into A's folder; otherwise into B's
+};
+
+// How a run or a write of the calculation ended. Calc gives Written,
+// Refused (one message, nothing written: a check, a box or a grid that does
+// not do, a result beyond the range of a double) or WriteFailed (one
+// message naming the file; an older file is kept); WriteCalcSettings gives
+// Written or WriteFailed.
+enum class [[nodiscard]] CalcStatus{
+    Written,
+    Refused,
+    WriteFailed,
 };
 
 // Operations 0..2 combine A with B.
@@ -86,8 +97,8 @@ std::optional<std::string> CalcText(const Operands& op, const std::vector<double
 // that cannot be written (the writer's message). `inputs` are files the
 // output must not replace (an output the user named that is A or B itself);
 // "Cal#.dat" of the window may replace a "Cal#.dat" read whole as A or B.
-bool Calc(const RunInputs& in, const Grids& g, const std::string& outputPath, int digits,
-          core::DataState& main, core::Reporter& report,
-          const std::vector<std::string>& inputs = {});
+CalcStatus Calc(const RunInputs& in, const Grids& g, const std::string& outputPath, int digits,
+                core::DataState& main, core::Reporter& report,
+                const std::vector<std::string>& inputs = {});
 
 }  // namespace calc

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/calc.h"
 #include "core/numbers.h"
 #include "core/text_file.h"
 
@@ -57,10 +56,12 @@ std::string CalcSettingsText(const std::string& drive, const std::string& folder
          "\r\n";
 }
 
-bool WriteCalcSettings(const std::string& programFolder, const std::string& drive,
-                       const std::string& folder, const std::string& pattern, int operation) {
-  return core::WriteFileReplacing(core::JoinPath(programFolder, kSettingsName),
-                                  CalcSettingsText(drive, folder, pattern, operation));
+CalcStatus WriteCalcSettings(const std::string& programFolder, const std::string& drive,
+                             const std::string& folder, const std::string& pattern, int operation) {
+  const core::WriteResult written =
+      core::WriteFileReplacing(core::JoinPath(programFolder, kSettingsName),
+                               CalcSettingsText(drive, folder, pattern, operation));
+  return written ? CalcStatus::Written : CalcStatus::WriteFailed;
 }
 
 }  // namespace calc

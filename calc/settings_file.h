@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calc.h"
+
 namespace calc {
 
 inline constexpr const char* kSettingsName = "Zentu2.pth";
@@ -31,8 +33,9 @@ std::optional<CalcSettings> ReadCalcSettings(const std::string& programFolder);
 std::string CalcSettingsText(const std::string& drive, const std::string& folder,
                              const std::string& pattern, int operation);
 
-// Writes the file whole, then puts it in place; false when it cannot.
-bool WriteCalcSettings(const std::string& programFolder, const std::string& drive,
-                       const std::string& folder, const std::string& pattern, int operation);
+// Writes the file whole, then puts it in place: Written, or WriteFailed when
+// it cannot (the old file is kept).
+CalcStatus WriteCalcSettings(const std::string& programFolder, const std::string& drive,
+                             const std::string& folder, const std::string& pattern, int operation);
 
 }  // namespace calc

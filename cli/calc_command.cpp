@@ -1,12 +1,10 @@
 #include "cli/calc_command.h"
 
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
-#include "calc/calc.h"
-#include "calc/data_read.h"
+#include "calc/driver.h"
 #include "cli/grid_command.h"
 #include "cli/stream_reporter.h"
 
@@ -66,19 +64,35 @@ bool ParseWhole(const std::string& text, int& v) {
   return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
-// The folder a file lies in, as the file list shows it: empty for a bare name.
-std::string FolderOf(const std::string& path) {
-  return std::filesystem::path(path).parent_path().string();
+// The window's procedures without a window: messages to the stream, no
+// browser, no settings file.
+class CalcHost : public calc::Host {
+ public:
+  explicit CalcHost(StreamReporter& report) : report_(report) {}
+  core::Reporter& reporter() override { return report_; }
+
+ private:
+  StreamReporter& report_;
+};
+
+// A pick of `path` as a click on its box (`clickBox`) and then on the file in the file
+// list: the folder as the list holds it (with its last "/", empty for a bare
+// name) and the name in it, which join back to `path` exactly.
+bool Pick(calc::Controls& c, calc::CalcState& s, core::DataState& main, calc::Host& h,
+          void (*clickBox)(calc::Controls&, calc::CalcState&), const std::string& path) {
+  clickBox(c, s);
+  const size_t slash = path.rfind('/');
+  const size_t cut = slash == std::string::npos ? 0 : slash + 1;
+  return calc::File1_Click(c, s, main, h, path.substr(0, cut), path.substr(cut)) ==
+         core::ReadStatus::Ok;
 }
 
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> positional;
-  calc::RunInputs in;
-  std::string output;
-  bool outputGiven = false;
-  int digits = 15;
+  calc::Controls c;
+  calc::RunOptions run;
   bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& opt = args[i];
@@ -93,13 +107,12 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       if (i + 1 >= args.size()) return Usage(err, opt + " needs a value");
       const std::string& v = args[++i];
       if (opt == "--a") {
-        in.text21 = v;
+        c.text21 = v;
       } else if (opt == "--b") {
-        in.text22 = v;
+        c.text22 = v;
       } else if (opt == "-o") {
-        output = v;
-        outputGiven = true;
-      } else if (!ParseWhole(v, digits) || digits < 1 || digits > 17) {
+        run.output = v;
+      } else if (!ParseWhole(v, run.digits) || run.digits < 1 || run.digits > 17) {
         return Usage(err, "--digits takes a whole number from 1 to 17");
       }
     } else {
@@ -108,41 +121,25 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   if (positional.size() < 2) return Usage(err, "OP and A are needed");
   if (positional.size() > 3) return Usage(err, "more than OP, A and B");
-  if (!ParseWhole(positional[0], in.operation) || in.operation < 0 ||
-      in.operation >= calc::kOperationCount)
+  if (!ParseWhole(positional[0], c.combo1) || c.combo1 < 0 || c.combo1 >= calc::kOperationCount)
     return Usage(err, "OP takes a whole number from 0 to 11");
-  if (outputGiven && output.empty()) return Usage(err, "-o needs a file name");
+  if (run.output && run.output->empty()) return Usage(err, "-o needs a file name");
 
   StreamReporter report(err);
+  CalcHost host(report);
   core::DataState main;
-  calc::Grids grids;
-  // A pick, as a click on a file does: the path box, the folder, the grid
-  // and the size fields.
-  auto pick = [&](calc::Target target, const std::string& path, std::string& box, std::string& dir,
-                  std::string& nx, std::string& ny) {
-    box = path;
-    dir = FolderOf(path);
-    const calc::ReadOutcome r = calc::DataRead(target, path, grids, main, report);
-    nx = r.nxText;
-    ny = r.nyText;
-    return r.status == core::ReadStatus::Ok;
-  };
-  if (!pick(calc::Target::A, positional[1], in.text11, grids.dirA, in.text2, in.text3))
+  calc::CalcState state;
+  if (!Pick(c, state, main, host, calc::Text11_Click, positional[1])) return kDataError;
+  if (positional.size() == 3 && !Pick(c, state, main, host, calc::Text12_Click, positional[2]))
     return kDataError;
-  if (positional.size() == 3 &&
-      !pick(calc::Target::B, positional[2], in.text12, grids.dirB, in.text4, in.text5))
-    return kDataError;
-  if (const std::optional<core::Msg> refused = calc::CheckRun(in)) {
-    report.Show(*refused);
-    return kDataError;
-  }
-  in.option1 = true;  // C into A's folder
-  const std::string path = outputGiven ? output : calc::OutputPath(in, grids);
+  // C into A's folder, as a click on Option1 sets it.
+  c.option1 = true;
+  c.option2 = false;
   // An output named with -o must not be A or B itself.
-  std::vector<std::string> inputs;
-  if (outputGiven) inputs.assign(positional.begin() + 1, positional.end());
-  if (!calc::Calc(in, grids, path, digits, main, report, inputs)) return kDataError;
-  out << "written to " << path << " (" << calc::kOperationTexts[in.operation] << ", " << main.inNx
+  if (run.output) run.inputs.assign(positional.begin() + 1, positional.end());
+  if (calc::Command1_Click(c, state, main, host, run) != calc::CalcStatus::Written)
+    return kDataError;
+  out << "written to " << c.text13 << " (" << calc::kOperationTexts[c.combo1] << ", " << main.inNx
       << " x " << main.inNy << ")\n";
   return kOk;
 }

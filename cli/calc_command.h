@@ -1,6 +1,7 @@
-// zentu-cli calc: the calculation window's run without a window. Reads A and
-// B as picking them does, applies the run checks in the window's order, and
-// writes C ("Cal#.dat" in A's folder, or -o) as the run button does.
+// zentu-cli calc: the calculation window's run without a window, through its
+// own procedures (calc/driver.h): picks A and B as a click on a path box and
+// then on a file does, and runs Command1_Click, which writes C ("Cal#.dat"
+// in A's folder, or -o).
 #pragma once
 
 #include <iosfwd>

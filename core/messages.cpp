@@ -80,6 +80,8 @@ MessageText TextOf(Msg m) {
       return {
           "Data Error",
           "演算結果が数値の範囲を越えます。ａ，ｂまたはデータを見直して下さい。処理を中断します。"};
+    case Msg::CalcWriteFailed:
+      return {"File Error", "%1に書き込めません。出力先を見直して下さい。処理を中断します。"};
 
     case Msg::FileExistsOverwrite:
       return {"", "ファイルが存在します。上書きしてもいいですか。", Icon::Question, Buttons::YesNo};

@@ -43,8 +43,9 @@ enum class Msg {
   CalcSizeMismatch,  // operation 0..2 with A and B of different sizes
   CalcNotSquare,     // operation 5 or 9 with nx != ny
   // The calculation window: a run that cannot finish writes nothing.
-  CalcGridUnread,  // %1 ("Ａ" or "Ｂ") does not hold what its size fields announce
-  CalcOverflow,    // a result beyond the range of a double
+  CalcGridUnread,   // %1 ("Ａ" or "Ｂ") does not hold what its size fields announce
+  CalcOverflow,     // a result beyond the range of a double
+  CalcWriteFailed,  // the output %1 ("Cal#.dat" or the file named) cannot be written
 
   // The checker window and its loader.
   FileExistsOverwrite,  // question (Yes/No): overwrite another existing file?

@@ -209,12 +209,14 @@ struct RunFixture {
     grids.gridB = kB3x2;
     main.xData.assign(101, 0.0);  // the main window holds 100 points
   }
-  bool Run(const calc::RunInputs& in) { return calc::Calc(in, grids, output, 15, main, report); }
+  calc::CalcStatus Run(const calc::RunInputs& in) {
+    return calc::Calc(in, grids, output, 15, main, report);
+  }
 };
 
 TEST(Calc, WritesCAndSetsTheMainWindowsGridFileAndSizes) {
   RunFixture f;
-  ASSERT_TRUE(f.Run(Inputs(0)));
+  ASSERT_EQ(f.Run(Inputs(0)), calc::CalcStatus::Written);
   EXPECT_EQ(ReadFile(f.output), Grid(3, 2, {10, 10, 13, 17, 27, 22.5}));
   EXPECT_EQ(f.main.gridFile, f.output);
   EXPECT_EQ(f.main.inNx, 3);
@@ -223,12 +225,12 @@ TEST(Calc, WritesCAndSetsTheMainWindowsGridFileAndSizes) {
   EXPECT_TRUE(f.report.shown.empty());
   // nData never exceeds the points the main window holds.
   f.main.xData.assign(4, 0.0);
-  ASSERT_TRUE(f.Run(Inputs(4)));
+  ASSERT_EQ(f.Run(Inputs(4)), calc::CalcStatus::Written);
   EXPECT_EQ(f.main.nData, 3);
   // b that is not a number does not matter to operations 1 and 2.
   calc::RunInputs in = Inputs(1);
   in.text22 = "x";
-  EXPECT_TRUE(f.Run(in));
+  EXPECT_EQ(f.Run(in), calc::CalcStatus::Written);
   EXPECT_TRUE(f.report.shown.empty());
 }
 
@@ -257,7 +259,7 @@ TEST(Calc, ARunThatCannotFinishShowsOneMessageAndWritesNothing) {
     calc::RunInputs in = Inputs(c.operation);
     c.change(in, f.grids);
     f.main.gridFile = "g01#.dat";
-    EXPECT_FALSE(f.Run(in)) << c.what;
+    EXPECT_EQ(f.Run(in), calc::CalcStatus::Refused) << c.what;
     EXPECT_EQ(f.report.shown, std::vector{c.message}) << c.what;
     EXPECT_FALSE(std::filesystem::exists(f.output)) << c.what;
     EXPECT_EQ(f.main.gridFile, "g01#.dat") << c.what;
@@ -265,17 +267,19 @@ TEST(Calc, ARunThatCannotFinishShowsOneMessageAndWritesNothing) {
   // The grid message names the grid.
   RunFixture f;
   f.grids.gridB.clear();
-  f.Run(Inputs(0));
+  EXPECT_EQ(f.Run(Inputs(0)), calc::CalcStatus::Refused);
   EXPECT_EQ(core::FilledText(f.report.shown[0], f.report.args[0]).substr(0, 3), "Ｂ");
 }
 
 TEST(Calc, AFailedWriteKeepsTheOldFileAndSaysSo) {
   RunFixture f;
-  ASSERT_TRUE(f.Run(Inputs(4)));
+  ASSERT_EQ(f.Run(Inputs(4)), calc::CalcStatus::Written);
   const std::string before = ReadFile(f.output);
   f.output = f.folder.path() + "/missing/Cal#.dat";
-  EXPECT_FALSE(f.Run(Inputs(0)));
-  EXPECT_EQ(f.report.shown, std::vector{Msg::GridWriteFailed});
+  EXPECT_EQ(f.Run(Inputs(0)), calc::CalcStatus::WriteFailed);
+  // The message names the file that could not be written, not a grid file.
+  EXPECT_EQ(f.report.shown, std::vector{Msg::CalcWriteFailed});
+  EXPECT_EQ(core::FilledText(f.report.shown[0], f.report.args[0]).rfind(f.output, 0), 0u);
   EXPECT_EQ(ReadFile(f.folder.path() + "/Cal#.dat"), before);
   EXPECT_EQ(f.main.gridFile, f.folder.path() + "/Cal#.dat");
 }

@@ -92,6 +92,11 @@ TEST(CalcCommand, FirstMessageOnlyAndNothingWritten) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(std::filesystem::exists(f.output)) << r.err;
   }
+  // A file that cannot be written is named in the message.
+  const std::string missing = f.folder.path() + "/missing/c.dat";
+  const Outcome r = Calc({"4", f.a, "-o", missing});
+  EXPECT_EQ(r.code, cli::kDataError);
+  EXPECT_EQ(r.err, core::MessageLine(core::Msg::CalcWriteFailed, {missing}) + "\n");
 }
 
 TEST(CalcCommand, WrongUsage) {

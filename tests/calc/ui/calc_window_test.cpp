@@ -1,8 +1,9 @@
-// The calculation window's wiring: picking A and B by a click on a path box
-// then on a file, the option buttons, the run with its checks, busy caption
-// and outputs, "Zentu2.pth" at load and at every run, and the buttons that
-// reach the other windows.
-#include "calc/calc_window.h"
+// The calculation window's wiring: its controls read into the procedures of
+// calc/driver.h and written back (a pick by real clicks, the run, the busy
+// caption and pointer, the sizes shown before a message, "Zentu2.pth" at
+// load, the close box), and the buttons that reach the other windows. What
+// the procedures do is tested without a window in tests/calc/driver_test.cpp.
+#include "calc/ui/calc_window.h"
 
 #include <gtest/gtest.h>
 
@@ -146,36 +147,27 @@ TEST(CalcWindowUi, ControlsUnderTheirDesignNamesWithTheLoadDefaults) {
 TEST(CalcWindowUi, PickingAAndBThenRunningWritesAMinusBIntoBsFolder) {
   Window t;
   calc::CalcWindow& w = t.Open();
-  t.ShowFolder(t.data.path());
-  t.ClickFile("a.dat");  // no box clicked: nothing happens
-  EXPECT_TRUE(t.Text("Text11").isEmpty());
-
   t.ClickBox("Text11");
   EXPECT_EQ(w.pickTarget(), 11);
   EXPECT_TRUE(t.Checked("Option1"));
+  t.ShowFolder(t.data.path());
   t.ClickFile("a.dat");
   EXPECT_EQ(t.Text("Text11"), FromPath(t.data.path() + "/a.dat"));
   EXPECT_EQ(t.Text("Text2"), QStringLiteral("3"));
   EXPECT_EQ(t.Text("Text3"), QStringLiteral("2"));
   EXPECT_EQ(w.grids().gridA, (std::vector<double>{11, 12, 13, 21, 22, 23}));
-  EXPECT_EQ(w.pickTarget(), 0);
-  t.ClickFile("sq.dat");  // each pick needs a new click on the box
-  EXPECT_EQ(w.grids().gridA.size(), 6u);
 
   t.Pick("Text12", t.other.path(), "b.dat");
   EXPECT_TRUE(t.Checked("Option2"));
   EXPECT_FALSE(t.Checked("Option1"));
   EXPECT_EQ(t.Text("Text4"), QStringLiteral("3"));
 
-  t.report.snapshot = [] {};
   t.Click("Command1");
   EXPECT_TRUE(t.report.shown.empty());
   const std::string c = t.other.path() + "/Cal#.dat";
   EXPECT_EQ(ReadFile(c), core::GridFileText(3, 2, {10, 10, 13, 17, 27, 22.5}));
   EXPECT_EQ(t.Text("Text13"), FromPath(c));
   EXPECT_EQ(t.main.gridFile, c);
-  EXPECT_EQ(t.main.inNx, 3);
-  EXPECT_EQ(t.main.inNy, 2);
   EXPECT_EQ(t.main.nData, 6);
 
   // Option1 set again: C goes to A's folder. A click on a box empties C's box.
@@ -186,22 +178,6 @@ TEST(CalcWindowUi, PickingAAndBThenRunningWritesAMinusBIntoBsFolder) {
   t.ClickBox("Text12");
   EXPECT_TRUE(t.Text("Text13").isEmpty());
   EXPECT_TRUE(t.Text("Text12").isEmpty());
-}
-
-TEST(CalcWindowUi, ChecksRefuseBeforeAnythingIsWritten) {
-  Window t;
-  t.Open();
-  t.Pick("Text11", t.data.path(), "a.dat");
-  t.Click("Command1");  // operation 0 without B
-  t.Get<QComboBox>("Combo1")->setCurrentIndex(5);
-  t.Click("Command1");  // A is 3 x 2
-  t.Pick("Text12", t.data.path(), "sq.dat");
-  t.Get<QComboBox>("Combo1")->setCurrentIndex(0);
-  t.Click("Command1");  // sizes differ
-  EXPECT_EQ(t.report.shown,
-            (std::vector{Msg::CalcABNotSet, Msg::CalcNotSquare, Msg::CalcSizeMismatch}));
-  EXPECT_FALSE(std::filesystem::exists(t.data.path() + "/Cal#.dat"));
-  EXPECT_FALSE(std::filesystem::exists(t.home.path() + "/Zentu2.pth"));
 }
 
 TEST(CalcWindowUi, AReadErrorShowsTheSizesReadThenItsMessage) {
@@ -216,15 +192,6 @@ TEST(CalcWindowUi, AReadErrorShowsTheSizesReadThenItsMessage) {
   EXPECT_EQ(nx, QStringLiteral("1"));
   EXPECT_EQ(ny, QStringLiteral("2"));
   EXPECT_EQ(t.Text("Text12"), FromPath(t.data.path() + "/count2.dat"));  // the path stays
-  EXPECT_EQ(t.w->grids().gridB, (std::vector<double>{1, 2, 3, 4}));      // the grid is kept
-  // Size fields typed to pass the size check do not make a run read past a
-  // grid: it is refused.
-  t.Pick("Text11", t.data.path(), "sq.dat");
-  t.Box("Text2")->setText(QStringLiteral("1"));
-  t.Click("Command1");
-  EXPECT_EQ(t.report.shown.back(), Msg::CalcGridUnread);
-  EXPECT_EQ(t.report.args.back(), std::vector<std::string>{"Ａ"});
-  EXPECT_FALSE(std::filesystem::exists(t.data.path() + "/Cal#.dat"));
 }
 
 TEST(CalcWindowUi, ARunShowsItsBusyCaptionAndWritesTheSettingsFirst) {
@@ -257,7 +224,8 @@ TEST(CalcWindowUi, ARunShowsItsBusyCaptionAndWritesTheSettingsFirst) {
 
 TEST(CalcWindowUi, SettingsFileRestoredAtLoadAndAfterTheCloseBox) {
   Window t;
-  ASSERT_TRUE(calc::WriteCalcSettings(t.home.path(), "/", t.data.path(), "line*.dat", 7));
+  ASSERT_EQ(calc::WriteCalcSettings(t.home.path(), "/", t.data.path(), "line*.dat", 7),
+            calc::CalcStatus::Written);
   calc::CalcWindow& w = t.Open();
   EXPECT_EQ(t.Text("Text1"), QStringLiteral("line*.dat"));
   EXPECT_EQ(t.Get<QComboBox>("Combo1")->currentIndex(), 7);

@@ -1,15 +1,18 @@
-// The calculation window "Ｃａｌｃｕｌａｔｉｏｎ": picks grids A and B from its
-// file browser, takes a, b and the operation, and runs Calc (calc/calc.h).
-// The main window's "≫" shows it; "戻る" and the close box bring the main
-// window back (WindowLinks::ShowMain).
+// The calculation window "Ｃａｌｃｕｌａｔｉｏｎ" ("Form2"): every control under
+// its design name, and the host of the procedures of calc/driver.h. A
+// handler reads the controls into calc::Controls, calls the procedure of the
+// same name, and writes the result back. The main window's "≫" shows it;
+// "戻る" and the close box bring the main window back (WindowLinks::ShowMain).
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
-#include "calc/calc.h"
+#include "calc/driver.h"
 #include "core/data_state.h"
 #include "core/report.h"
+#include "platform/busy.h"
 #include "platform/window_links.h"
 
 class QComboBox;
@@ -26,7 +29,7 @@ class FileList;
 
 namespace calc {
 
-class CalcWindow : public QWidget {
+class CalcWindow : public QWidget, public Host {
   Q_OBJECT
  public:
   // `programFolder` holds "Zentu2.pth"; `main` is the main window's data
@@ -36,22 +39,32 @@ class CalcWindow : public QWidget {
              platform::ProgramWide& wide, platform::WindowLinks& links, QWidget* parent = nullptr);
   ~CalcWindow() override;
 
-  // The window-load sequence: the defaults (a = 1, b = −1, empty path and
-  // size fields, no option button set, pattern "*.dat"), the browser at the
-  // program's folder, then "Zentu2.pth" as far as it goes. The grids and
-  // their folders are kept.
+  // Form2_Load on the window's controls.
   void Load();
   // False once the close box has unloaded the window.
-  bool Loaded() const { return loaded_; }
+  bool Loaded() const { return s_.loaded; }
   // Shows the window, loading it first when the close box unloaded it.
   void Open();
 
-  // The run button's handler, Command1_Click.
+  // The run button's handler.
   void Command1_Click();
 
-  const Grids& grids() const { return grids_; }
-  // 0: no pick pending, 11: the next file click fills A, 12: it fills B.
-  int pickTarget() const { return pickTarget_; }
+  // The path box of a checker caller code (211, 212, 213); none for another.
+  QLineEdit* PathBox(int caller) const;
+  // Reads the folder and file lists again (after a save in the checker).
+  void RefreshFileLists();
+
+  const Grids& grids() const { return s_.grids; }
+  int pickTarget() const { return s_.pickTarget; }
+
+  // Host
+  core::Reporter& reporter() override { return report_; }
+  void Show(const Controls& c) override;
+  void SetBusy(bool busy) override;
+  std::string ProgramFolder() const override { return programFolder_; }
+  bool SetDrive(const std::string& path) override;
+  bool SetFolder(const std::string& folder) override;
+  bool SetPattern(const std::string& pattern) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,22 +73,30 @@ class CalcWindow : public QWidget {
  private:
   void BuildControls();
   void Connect();
-  void StartPick(int target);
-  void File1_Click(const QString& name);
-  void Text1_Change();
-  void Command15_Click();
-  void ShowPath(QLineEdit* box, const std::string& path);
-  void SaveSettings();
-  RunInputs Inputs() const;
+  // Widgets -> c_ (what the user can change), and c_ -> widgets.
+  void ReadControls();
+  void WriteControls();
+  // Runs a handler on the controls: read, handle, write back; nothing while
+  // another handler runs.
+  template <class F>
+  void Handle(F handler) {
+    if (busy_) return;
+    busy_ = true;
+    ReadControls();
+    handler();
+    WriteControls();
+    busy_ = false;
+  }
 
   std::string programFolder_;
   core::DataState& main_;
   core::Reporter& report_;
   platform::ProgramWide& wide_;
   platform::WindowLinks& links_;
-  Grids grids_;
-  int pickTarget_ = 0;
-  bool loaded_ = false;
+  Controls c_;
+  CalcState s_;
+  bool busy_ = false;
+  std::optional<platform::BusyCursor> busyCursor_;  // while a run goes
 
   QComboBox* Combo1 = nullptr;
   QLineEdit *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr;
