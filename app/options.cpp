@@ -23,6 +23,17 @@ void FullReset(Controls& c, MainState& m, Host& h) {
   h.Show(c);
 }
 
+SharedGridValues SharedOf(const core::DataState& d) {
+  return {d.gridFile, d.nData, d.inNx, d.inNy};
+}
+
+void ReturnFromCalculation(MainState& m, const SharedGridValues& before) {
+  m.data.gridFile = before.gridFile;
+  m.data.nData = before.nData;
+  m.data.inNx = before.inNx;
+  m.data.inNy = before.inNy;
+}
+
 void Combo1_Click(Controls& c, MainState& m, Host& h) {
   // Not while a Convert runs, unless Command1 is hidden (a data error).
   if (c.command1 != kConverting || !c.command1Shown) FullReset(c, m, h);

@@ -38,6 +38,18 @@ void Text11_Change(Controls& c, MainState& m, Host& h);
 // Writes `text` into Text11, with the change handler when it differs.
 void SetText11(Controls& c, MainState& m, Host& h, const std::string& text);
 
+// What the calculation window writes of the main window's data state: the
+// output path and the sizes of its last pick or run.
+struct SharedGridValues {
+  std::string gridFile;
+  int32_t nData = 0, inNx = 0, inNy = 0;
+};
+SharedGridValues SharedOf(const core::DataState& d);
+// Back from the calculation window: the main window's data state takes its
+// own values again, so that its next Convert grids all the points of its
+// last Draw into its own output, never over a calculation's "Cal#.dat".
+void ReturnFromCalculation(MainState& m, const SharedGridValues& before);
+
 // The size button: the next size (stored in the per-user setting "size" of
 // section "ijz"), then the caption reset, the result controls hidden, and
 // the picture laid out again and cleared.

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
+
+#include "app/options.h"
 
 namespace app {
 
@@ -55,12 +58,15 @@ void Program::ShowCalculation() {
                                                *this);
     calcReport_.SetParent(calc_.get());
   }
+  calcBefore_ = SharedOf(main_->state().data);
+  calcShown_ = true;
   main_->hide();
   calc_->Open();
 }
 
 void Program::ShowMain() {
   if (quitting_) return;
+  if (std::exchange(calcShown_, false)) ReturnFromCalculation(main_->state(), calcBefore_);
   main_->show();
   main_->raise();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/options.h"
 #include "calc/ui/calc_window.h"
 #include "checker/checker_window.h"
 #include "linechooser/line_chooser_window.h"
@@ -50,6 +51,9 @@ class Program : public platform::WindowLinks {
   platform::SystemPrinter printer_;
   std::unique_ptr<platform::DesktopShell> shell_;
   bool quitting_ = false;
+  // The main window's shared grid values when the calculation window opened.
+  SharedGridValues calcBefore_;
+  bool calcShown_ = false;
   std::unique_ptr<MainWindow> main_;
   // Made at their first opening. The calculation window is kept when
   // closed (it loads again at the next opening); the checker and the

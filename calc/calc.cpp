@@ -1,6 +1,7 @@
 #include "calc/calc.h"
 
 #include <cmath>
+#include <new>
 
 #include "core/grid_file.h"
 #include "core/numbers.h"
@@ -172,17 +173,16 @@ CalcStatus Calc(const RunInputs& in, const Grids& g, const std::string& outputPa
                 const std::vector<std::string>& inputs) {
   // No such list entry: the list offers none, so there is nothing to say.
   if (in.operation < 0 || in.operation >= kOperationCount) return CalcStatus::Refused;
-  if (in.text11.empty()) {
-    report.Show(core::Msg::FileNotSpecified);
-    return CalcStatus::Refused;
-  }
+  // No A picked: the grid is not there to compute with (the program goes on).
   const std::optional<int32_t> nx = SizeOf(in.text2), ny = SizeOf(in.text3);
   const size_t values = nx && ny ? static_cast<size_t>(*nx) * static_cast<size_t>(*ny) : 0;
-  if (values == 0 || g.gridA.size() != values) {
+  // Sizes are compared one by one: a 3 x 2 grid never runs as 2 x 3.
+  if (in.text11.empty() || values == 0 || g.gridA.size() != values || *nx != g.nxA ||
+      *ny != g.nyA) {
     report.Show(core::Msg::CalcGridUnread, {"Ａ"});
     return CalcStatus::Refused;
   }
-  if (UsesGridB(in.operation) && g.gridB.size() != values) {
+  if (UsesGridB(in.operation) && (g.gridB.size() != values || *nx != g.nxB || *ny != g.nyB)) {
     report.Show(core::Msg::CalcGridUnread, {"Ｂ"});
     return CalcStatus::Refused;
   }
@@ -204,7 +204,13 @@ CalcStatus Calc(const RunInputs& in, const Grids& g, const std::string& outputPa
     }
     op.b = *b;
   }
-  const std::optional<std::string> text = CalcText(op, g.gridA, g.gridB, digits);
+  std::optional<std::string> text;
+  try {
+    text = CalcText(op, g.gridA, g.gridB, digits);
+  } catch (const std::bad_alloc&) {
+    report.Show(core::Msg::OutOfMemory);
+    return CalcStatus::Refused;
+  }
   if (!text) {
     report.Show(core::Msg::CalcOverflow);
     return CalcStatus::Refused;

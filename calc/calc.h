@@ -28,6 +28,9 @@ inline constexpr const char* kOutputName = "Cal#.dat";
 struct Grids {
   std::vector<double> gridA, gridB;
   std::string dirA, dirB;
+  // The sizes each grid was read with: a run whose size fields say other
+  // sizes (typed over, or left from a failed read) is refused.
+  int32_t nxA = 0, nyA = 0, nxB = 0, nyB = 0;
 };
 
 // The texts of the window's boxes that a run reads.
@@ -90,13 +93,12 @@ std::optional<std::string> CalcText(const Operands& op, const std::vector<double
 // until the new one is complete), and on success stores the path in
 // main.gridFile and the sizes in main.inNx, main.inNy and main.nData (never
 // beyond the points main holds). A run that cannot finish shows one message
-// and writes nothing: no A picked for operations 3..11 (FileNotSpecified), a
-// grid that does not hold the values its size fields announce
-// (CalcGridUnread, "Ａ" or "Ｂ"), a or b not a number (CalcANotSet,
-// CalcBNotSet), a result beyond the range of a double (CalcOverflow), a file
-// that cannot be written (the writer's message). `inputs` are files the
-// output must not replace (an output the user named that is A or B itself);
-// "Cal#.dat" of the window may replace a "Cal#.dat" read whole as A or B.
+// and writes nothing: no A picked for operations 3..11, or a grid not read
+// with the sizes its size fields say (CalcGridUnread, "Ａ" or "Ｂ"), a or b not a number
+// (CalcANotSet, CalcBNotSet), a result beyond the range of a double (CalcOverflow), a file that
+// cannot be written (the writer's message), a result too large for the memory at hand
+// (OutOfMemory). `inputs` are files the output must not replace (an output the user named that is A
+// or B itself); "Cal#.dat" of the window may replace a "Cal#.dat" read whole as A or B.
 CalcStatus Calc(const RunInputs& in, const Grids& g, const std::string& outputPath, int digits,
                 core::DataState& main, core::Reporter& report,
                 const std::vector<std::string>& inputs = {});

@@ -1,5 +1,6 @@
 #include "calc/data_read.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -23,9 +24,15 @@ ReadOutcome DataReadBytes(std::string_view bytes, std::vector<double>& grid, cor
   switch (g.status) {
     case core::IjzStatus::Ok:
       grid = std::move(g.z);
+      r.replaced = true;
+      r.nx = g.nx;
+      r.ny = g.ny;
       return r;
     case core::IjzStatus::DataError:
       grid = std::move(g.z);
+      r.replaced = true;
+      r.nx = g.nx;
+      r.ny = g.ny;
       report.Show(core::Msg::DataInvalid);
       r.status = core::ReadStatus::DataError;
       return r;
@@ -44,13 +51,26 @@ ReadOutcome DataRead(Target target, const std::string& path, Grids& grids, core:
     r.status = core::ReadStatus::FileNotSpecified;
     return r;
   }
-  const std::optional<std::string> bytes = core::ReadFileBytes(path);
-  if (!bytes) {
-    report.Show(core::Msg::FileCannotOpen);
+  try {
+    std::string bytes;
+    if (const core::ReadFileStatus read = core::ReadFileBytes(path, bytes);
+        read != core::ReadFileStatus::Read) {
+      report.Show(core::FailureMessage(read));
+      r.status = core::ReadStatus::CannotOpen;
+      return r;
+    }
+    const bool a = target == Target::A;
+    r = DataReadBytes(bytes, a ? grids.gridA : grids.gridB, main, report);
+    if (r.replaced) {
+      (a ? grids.nxA : grids.nxB) = r.nx;
+      (a ? grids.nyA : grids.nyB) = r.ny;
+    }
+  } catch (const std::bad_alloc&) {
+    report.Show(core::Msg::OutOfMemory);
+    r = {};
     r.status = core::ReadStatus::CannotOpen;
-    return r;
   }
-  return DataReadBytes(*bytes, target == Target::A ? grids.gridA : grids.gridB, main, report);
+  return r;
 }
 
 }  // namespace calc

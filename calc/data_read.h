@@ -23,6 +23,10 @@ struct ReadOutcome {
   // file gave no size (it cannot be opened, or its first two fields are not
   // integers).
   std::string nxText, nyText;
+  // The grid was replaced (Ok, or a data error: the values read, then
+  // zeros), with these sizes.
+  bool replaced = false;
+  int32_t nx = 0, ny = 0;
 };
 
 // Reads the bytes of an ijz file into `grid`. With sizes read, main.inNx and
@@ -37,9 +41,11 @@ struct ReadOutcome {
 ReadOutcome DataReadBytes(std::string_view bytes, std::vector<double>& grid, core::DataState& main,
                           core::Reporter& report);
 
-// DataRead(target, path): the grid of `target` from the file `path`. An
-// empty path shows FileNotSpecified and a file that cannot be read
-// FileCannotOpen; both leave the grid and main as they were.
+// DataRead(target, path): the grid of `target` from the file `path`, its
+// sizes recorded in `grids`. An empty path shows FileNotSpecified, a file
+// that cannot be read the reader's message (FileCannotOpen, FileNotAFile,
+// ...), and a grid too large for the memory at hand OutOfMemory; these
+// leave the grid and main as they were.
 ReadOutcome DataRead(Target target, const std::string& path, Grids& grids, core::DataState& main,
                      core::Reporter& report);
 

@@ -79,7 +79,10 @@ void CalcWindow::Open() {
 }
 
 void CalcWindow::Command1_Click() {
-  Handle([this] { (void)calc::Command1_Click(c_, s_, main_, *this); });
+  Handle([this] {
+    // The file list shows the "Cal#.dat" the run made.
+    if (calc::Command1_Click(c_, s_, main_, *this) == calc::CalcStatus::Written) RefreshFileLists();
+  });
 }
 
 QLineEdit* CalcWindow::PathBox(int caller) const {

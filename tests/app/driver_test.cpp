@@ -236,6 +236,26 @@ TEST(Command1, TheWindowShowsOnlyWhatHappened) {
   EXPECT_EQ(w.host.ended, 0);
 }
 
+// A calculation run between a Draw and a Convert writes its result's path
+// and sizes into the shared state; back in the main window the Convert grids
+// all the points of the Draw into the main window's own file.
+TEST(Command1, AConvertAfterACalculationGridsItsOwnPointsIntoItsOwnFile) {
+  TempFolder folder;
+  Window w(folder);
+  w.Click();
+  const app::SharedGridValues before = app::SharedOf(w.m.data);
+  const std::string result = folder.Write("Cal#.dat", "3 2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+  w.m.data.gridFile = result;  // as a run of a 3 x 2 grid leaves them
+  w.m.data.inNx = 3;
+  w.m.data.inNy = 2;
+  w.m.data.nData = 6;
+  app::ReturnFromCalculation(w.m, before);
+  ASSERT_TRUE(w.Click().convert.written);
+  EXPECT_EQ(w.m.data.nData, 400);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/g01#.dat"));
+  EXPECT_EQ(ReadFile(result), "3 2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+}
+
 TEST(Command1, IjzTurnsTheLinesOffFirst) {
   TempFolder folder;
   Window w(folder);

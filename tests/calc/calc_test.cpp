@@ -207,6 +207,8 @@ struct RunFixture {
   RunFixture() {
     grids.gridA = k3x2;
     grids.gridB = kB3x2;
+    grids.nxA = grids.nxB = 3;
+    grids.nyA = grids.nyB = 2;
     main.xData.assign(101, 0.0);  // the main window holds 100 points
   }
   calc::CalcStatus Run(const calc::RunInputs& in) {
@@ -242,7 +244,20 @@ TEST(Calc, ARunThatCannotFinishShowsOneMessageAndWritesNothing) {
     void (*change)(In&, calc::Grids&);
     Msg message;
   } cases[] = {
-      {"no A for 3..11", 4, [](In& in, calc::Grids&) { in.text11.clear(); }, Msg::FileNotSpecified},
+      // Not the message that the program ends: it goes on.
+      {"no A for 3..11", 4, [](In& in, calc::Grids&) { in.text11.clear(); }, Msg::CalcGridUnread},
+      {"3 x 2 typed as 2 x 3", 4,
+       [](In& in, calc::Grids&) {
+         in.text2 = "2";
+         in.text3 = "3";
+       },
+       Msg::CalcGridUnread},
+      {"B read as 2 x 3", 0,
+       [](In&, calc::Grids& g) {
+         g.nxB = 2;
+         g.nyB = 3;
+       },
+       Msg::CalcGridUnread},
       {"a of blanks", 0, [](In& in, calc::Grids&) { in.text21 = "  "; }, Msg::CalcANotSet},
       {"a not a number", 4, [](In& in, calc::Grids&) { in.text21 = "1,5"; }, Msg::CalcANotSet},
       {"b infinite", 4, [](In& in, calc::Grids&) { in.text22 = "inf"; }, Msg::CalcBNotSet},

@@ -4,7 +4,11 @@
 #include "calc/data_read.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,12 +101,46 @@ TEST(CalcDataRead, EmptyOrUnreadablePathKeepsTheGrid) {
   EXPECT_EQ(calc::DataRead(calc::Target::B, folder.path(), g, main, report).status,
             ReadStatus::CannotOpen);
   EXPECT_EQ(report.shown,
-            (std::vector{Msg::FileNotSpecified, Msg::FileCannotOpen, Msg::FileCannotOpen}));
+            (std::vector{Msg::FileNotSpecified, Msg::FileCannotOpen, Msg::FileNotAFile}));
   EXPECT_EQ(g.gridB, kOld);
   const std::string path = folder.Write("a.dat", "3 1\r\n4 5 6\r\n");
   EXPECT_EQ(calc::DataRead(calc::Target::A, path, g, main, report).status, ReadStatus::Ok);
   EXPECT_EQ(g.gridA, (std::vector<double>{4, 5, 6}));
   EXPECT_EQ(g.gridB, kOld);
+  EXPECT_EQ(g.nxA, 3);  // the sizes a run is checked against
+  EXPECT_EQ(g.nyA, 1);
+  EXPECT_EQ(g.nxB, 0);
+}
+
+// A grid beyond the memory at hand is a message, and the grid held before
+// stays. Run in a child whose address space is capped just above its use.
+int ReadBeyondTheMemory(const std::string& path) {
+  calc::Grids g;
+  g.gridA = kOld;
+  core::DataState main;
+  core::RecordingReporter report;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  unsigned long pages = 0;
+  if (!statm || std::fscanf(statm, "%lu", &pages) != 1) return 1;
+  std::fclose(statm);
+  const rlim_t cap = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (48u << 20);
+  const rlimit limit{cap, cap};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+  if (calc::DataRead(calc::Target::A, path, g, main, report).status == ReadStatus::Ok) return 3;
+  if (report.shown != std::vector{Msg::OutOfMemory}) return 4;
+  return g.gridA == kOld ? 0 : 5;
+}
+
+TEST(CalcDataRead, AGridBeyondTheMemoryIsAMessage) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the cap leaves";
+#else
+  testing_support::TempFolder folder;
+  std::string big = "2000 4000\r\n";  // 8,000,000 values: 64 MB of doubles
+  for (int k = 0; k < 8000000; ++k) big += "1\r\n";
+  const std::string path = folder.Write("big.dat", big);
+  EXPECT_EXIT(std::exit(ReadBeyondTheMemory(path)), testing::ExitedWithCode(0), "");
+#endif
 }
 
 }  // namespace

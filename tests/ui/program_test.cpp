@@ -46,9 +46,17 @@ TEST(Program, TheCalculationWindowTakesTheMainWindowsPlaceAndGivesItBack) {
   ASSERT_NE(calc, nullptr);
   EXPECT_EQ(r.program->PathBox(platform::kCalcB),
             calc->findChild<QLineEdit*>(QStringLiteral("Text12")));
+  // A run there wrote "Cal#.dat" into the shared state (path and sizes);
+  // back in the main window, its own are there again.
+  const std::string gridFile = main.state().data.gridFile;
+  const int32_t nData = main.state().data.nData;
+  main.state().data.gridFile = r.folder.path() + "/Cal#.dat";
+  main.state().data.nData = 6;
   calc->findChild<QPushButton*>(QStringLiteral("Command3"))->click();  // 戻る
   EXPECT_FALSE(main.isHidden());
   EXPECT_TRUE(calc->isHidden());
+  EXPECT_EQ(main.state().data.gridFile, gridFile);
+  EXPECT_EQ(main.state().data.nData, nData);
 }
 
 TEST(Program, TheCheckerOpensOnThePathBoxOfItsCaller) {
