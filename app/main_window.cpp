@@ -92,7 +92,14 @@ void MainWindow::Connect() {
   onChange(Combo2, c_.combo2, [this] { Combo2_Click(c_); });
   onChange(Combo6, c_.combo6, [this] { Combo6_Click(c_); });
   onChange(Combo8, c_.combo8, [this] { Combo8_Click(c_); });
-  connect(Text1, &QLineEdit::textEdited, this, [this] { Handle([] {}); });
+  // The list follows every key; a refused pattern is put back to "*.dat"
+  // only once the user has finished it.
+  connect(Text1, &QLineEdit::textEdited, this, [this] {
+    patternTyping_ = true;
+    Handle([] {});
+    patternTyping_ = false;
+  });
+  connect(Text1, &QLineEdit::editingFinished, this, [this] { Handle([] {}); });
 
   connect(Picture1, &PictureView::Pressed, this,
           [this](double x, double y) { Handle([&] { Picture1_MouseDown(c_, m_, *this, x, y); }); });

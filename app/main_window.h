@@ -126,6 +126,7 @@ class MainWindow : public QWidget, public Host, public ExportDesk {
   gridding::MshWatch* watch_ = nullptr;  // the conversion Esc stops
   std::optional<std::string> pendingLineFile_;
   bool pendingClose_ = false;
+  bool patternTyping_ = false;  // Text1 is being typed into: no fallback yet
   int cursorDepth_ = 0;
 
  public:

@@ -121,8 +121,8 @@ void MainWindow::WriteControls() {
   c_.drive = ToPath(Drive1->drive());
   c_.folder = ToPath(Dir1->path());
   if (FromUtf8(c_.text1) != File1->pattern() && !File1->SetPattern(FromUtf8(c_.text1))) {
-    c_.text1 = "*.dat";
-    File1->SetPattern(FromUtf8(c_.text1));
+    if (!patternTyping_) c_.text1 = "*.dat";
+    File1->SetPattern(QStringLiteral("*.dat"));
   }
   Put(Text1, FromUtf8(c_.text1));
 

@@ -113,10 +113,10 @@ std::optional<core::ReadStatus> File1_Click(Controls& c, CalcState& s, core::Dat
   return r.status;
 }
 
-void Text1_Change(Controls& c, Host& h) {
+void Text1_Change(Controls& c, Host& h, bool finished) {
   if (h.SetPattern(c.text1)) return;
-  c.text1 = kDefaultPattern;
-  (void)h.SetPattern(c.text1);
+  if (finished) c.text1 = kDefaultPattern;
+  (void)h.SetPattern(kDefaultPattern);
 }
 
 void Command15_Click(Controls& c) { c.pathShowsEnd = !c.pathShowsEnd; }

@@ -114,8 +114,10 @@ std::optional<core::ReadStatus> File1_Click(Controls& c, CalcState& s, core::Dat
                                             Host& h, const std::string& folder,
                                             const std::string& name);
 
-// The pattern box: File1 takes c.text1; a pattern it refuses becomes "*.dat".
-void Text1_Change(Controls& c, Host& h);
+// The pattern box: File1 takes c.text1 at every key; a pattern it refuses
+// lists "*.dat", and once the user has finished it (Enter, or leaving the
+// box) the box shows "*.dat" too, so that typing is never cut short.
+void Text1_Change(Controls& c, Host& h, bool finished = true);
 
 // "<=>": the path boxes show their ends, or their starts again.
 void Command15_Click(Controls& c);

@@ -45,7 +45,7 @@ std::optional<CalcSettings> ParseCalcSettings(std::string_view bytes) {
 
 std::optional<CalcSettings> ReadCalcSettings(const std::string& programFolder) {
   const std::optional<std::string> bytes =
-      core::ReadFileBytes(core::JoinPath(programFolder, kSettingsName));
+      core::ReadSettingsBytes(core::JoinPath(programFolder, kSettingsName));
   if (!bytes) return std::nullopt;
   return ParseCalcSettings(*bytes);
 }

@@ -58,7 +58,9 @@ void CalcWindow::Connect() {
       box->setCursorPosition(c_.pathShowsEnd ? static_cast<int>(box->text().size()) : 1);
   });
   connect(Text1, &QLineEdit::textChanged, this,
-          [this] { Handle([this] { Text1_Change(c_, *this); }); });
+          [this] { Handle([this] { Text1_Change(c_, *this, false); }); });
+  connect(Text1, &QLineEdit::editingFinished, this,
+          [this] { Handle([this] { Text1_Change(c_, *this, true); }); });
   // The file list first, so that it follows the folder the link starts at.
   connect(Dir1, &platform::FolderList::PathChanged, File1, &platform::FileList::SetFolder);
   platform::LinkFolderLists(*Drive1, *Dir1);

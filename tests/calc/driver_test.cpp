@@ -240,7 +240,10 @@ TEST(Form2Controls, PathDisplayToggleAndRefusedPattern) {
 
   FakeCalcHost host;
   c.text1 = "[x.dat";
-  calc::Text1_Change(c, host);
+  calc::Text1_Change(c, host, false);  // still typing: the box keeps it
+  EXPECT_EQ(c.text1, "[x.dat");
+  EXPECT_EQ(host.pattern, "*.dat");
+  calc::Text1_Change(c, host);  // finished
   EXPECT_EQ(c.text1, "*.dat");
   EXPECT_EQ(host.pattern, "*.dat");
   c.text1 = "line*.dat";

@@ -261,6 +261,15 @@ TEST(MainWindowUi, PathBoxesShowTheStartUntilTheButtonTurnsThem) {
   EXPECT_EQ(s.Find<QLineEdit>("Text13")->cursorPosition(), s.Text("Text13").size());
   s.Click("Command15");
   EXPECT_EQ(input->cursorPosition(), 1);
+
+  // A pattern the list refuses is not cut short while it is typed.
+  QLineEdit* pattern = s.Find<QLineEdit>("Text1");
+  pattern->setText(QStringLiteral("[x.dat"));
+  emit pattern->textEdited(pattern->text());
+  EXPECT_EQ(pattern->text(), QStringLiteral("[x.dat"));
+  EXPECT_EQ(s.Find<platform::FileList>("File1")->pattern(), QStringLiteral("*.dat"));
+  emit pattern->editingFinished();
+  EXPECT_EQ(pattern->text(), QStringLiteral("*.dat"));
 }
 
 }  // namespace

@@ -284,6 +284,8 @@ TEST(CalcWindowUi, PathDisplayToggleAndRefusedPattern) {
   EXPECT_EQ(a->cursorPosition(), 1);
 
   t.Box("Text1")->setText(QStringLiteral("[x.dat"));
+  EXPECT_EQ(t.Text("Text1"), QStringLiteral("[x.dat"));  // not cut short while typed
+  emit t.Box("Text1")->editingFinished();
   EXPECT_EQ(t.Text("Text1"), QStringLiteral("*.dat"));
   EXPECT_EQ(t.Get<platform::FileList>("File1")->pattern(), QStringLiteral("*.dat"));
 }
