@@ -31,6 +31,7 @@
 
 #include "gridding/cell_index.h"
 #include "gridding/cell_of.h"
+#include "gridding/parallel.h"
 #include "gridding/rpl.h"
 
 namespace gridding {
@@ -229,26 +230,20 @@ class NodeSearch {
 };
 
 // Calls work(search, j) for every row j = 1..ny, rows handed out one at a
-// time to `threads` threads, each with its own NodeSearch. With a watch, each
-// row done is counted and a stop request ends the rows early: false.
+// time to up to `threads` threads (ForTasks), each with its own NodeSearch.
+// With a watch, each row done is counted and a stop request ends the rows
+// early: false.
 template <class Work>
 bool ForRows(const core::DataState& s, const CellIndex& cells, int32_t threads, MshWatch* watch,
              Work work) {
-  std::atomic<int32_t> nextRow{1};
-  auto run = [&] {
+  ForTasks(threads, s.gridNy, [&](TaskQueue& rows) {
     NodeSearch search(s, cells);
-    for (int32_t j; (j = nextRow.fetch_add(1)) <= s.gridNy;) {
+    for (int64_t row; rows.Next(row);) {
       if (watch && watch->stop.load(std::memory_order_relaxed)) return;
-      work(search, j);
+      work(search, static_cast<int32_t>(row + 1));
       if (watch) watch->rowsDone.fetch_add(1, std::memory_order_relaxed);
     }
-  };
-  const int32_t n = std::clamp<int32_t>(threads, 1, std::max<int32_t>(s.gridNy, 1));
-  std::vector<std::thread> helpers;
-  helpers.reserve(static_cast<size_t>(n - 1));
-  for (int32_t t = 1; t < n; ++t) helpers.emplace_back(run);
-  run();
-  for (std::thread& t : helpers) t.join();
+  });
   return !(watch && watch->stop.load());
 }
 
