@@ -106,7 +106,7 @@ class NodeSearch {
   // Offers node (a, b) the points of ring `ring`. False when the node is
   // settled: no offer of this ring or a later one can change its table.
   bool Ring(core::NodeSlots& n, int64_t a, int64_t b, int32_t ring) {
-    const LargeVector<BinnedPoint>& pts = cells_.points();
+    const core::LargeVector<BinnedPoint>& pts = cells_.points();
     if (ring == 0) {
       // The offers are the cell's points in index order: of each run only
       // the first is made.
@@ -189,7 +189,7 @@ class NodeSearch {
   // member, the members that would come next, before any offer from
   // elsewhere, are skipped (see the top of this file).
   void OfferWithRuns(core::NodeSlots& n) {
-    const LargeVector<BinnedPoint>& pts = cells_.points();
+    const core::LargeVector<BinnedPoint>& pts = cells_.points();
     auto head = [&](const Run& r) { return pts[r.k].p; };
     auto later = [&](const Run& l, const Run& r) { return head(l) > head(r); };
     std::make_heap(runs_.begin(), runs_.end(), later);  // the run with the lowest next index first

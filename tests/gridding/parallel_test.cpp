@@ -78,9 +78,13 @@ TEST(ForChunks, ChunksCoverTheRangeInOrderWithoutHelpers) {
   std::atomic<int> started{0};
   std::vector<std::array<int64_t, 2>> chunks(5, {-1, -1});
   ForChunks(
-      5, 23, [&](int64_t t, int64_t b, int64_t e) { chunks[static_cast<size_t>(t)] = {b, e}; },
+      5, 23,
+      [&](int64_t t, int64_t b, int64_t e) {
+        chunks[static_cast<size_t>(t)] = {b, e};
+      },
       FailingStart{0, &started});
-  const std::vector<std::array<int64_t, 2>> expected = {{0, 4}, {4, 9}, {9, 13}, {13, 18}, {18, 23}};
+  const std::vector<std::array<int64_t, 2>> expected = {
+      {0, 4}, {4, 9}, {9, 13}, {13, 18}, {18, 23}};
   EXPECT_EQ(chunks, expected);
 }
 
