@@ -11,7 +11,9 @@
 # build-bench); COUNTs default to 1000000 (xyz text) and 10000000 (n/xyz
 # text: a count line, then the triples). zentu-cli runs RUNS times (default
 # 3) and its best time counts; a peer runs once when a run takes over 10 s
-# and is stopped after PEER_LIMIT seconds (default 300). GDAL=1 adds
+# and is stopped after PEER_LIMIT seconds (default 300). Up to 1,000,000
+# points the literal schedule runs too, and its grid must be the engine's
+# byte for byte. GDAL=1 adds
 # gdal_grid -a linear (slow on large sets). Where gmt or gdal_grid is
 # missing and apt-get can be used, the Debian packages are installed.
 set -euo pipefail
@@ -108,6 +110,11 @@ VRT
       -outsize "$nx" "$ny" -ot Float64 -of GTiff "$work/u.vrt" "$work/g.tif")
     echo "| $label | $input | $(cell "$engine") | gdal_grid -a linear | $(cell "$peer") | $(ratio "$peer" "$engine") |"
     peers=1
+  fi
+  if [ "$count" -le 1000000 ]; then
+    literal=$(best_of 1 "$cli" grid "$data" --format "$format" --schedule literal -o "$work/l.dat")
+    echo "| $label | $input | $(cell "$engine") | zentu-cli grid --schedule literal | $(cell "$literal") | $(ratio "$literal" "$engine") |"
+    cmp -s "$work/e.dat" "$work/l.dat" || echo "| | (engine and literal grids DIFFER) | | | | | | | | |"
   fi
   [ "$peers" = 1 ] || echo "| $label | $input | $(cell "$engine") | (gmt, gdal_grid not installed) | | | | |"
 
