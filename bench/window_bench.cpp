@@ -20,6 +20,8 @@
 #include "app/main_window.h"
 #include "bench/point_sets.h"
 #include "core/text_file.h"
+#include "platform/clipboard.h"
+#include "platform/printer_service.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
   core::MemorySettings store;
   platform::ProgramWide shared;
   NoLinks links;
+  platform::DesktopClipboard clipboard;  // neither is used by a Draw or a Convert
+  platform::SystemPrinter printer;
   double baseline = 1e300, draw = 1e300, convert = 1e300;
   for (int run = 0; run < 3; ++run) {
     auto t0 = std::chrono::steady_clock::now();
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
     baseline = std::min(baseline, Seconds(t0));
     if (!bytes) return 1;
 
-    app::MainWindow w(folder.string(), report, store, shared, links);
+    app::MainWindow w(folder.string(), report, store, shared, links, clipboard, printer);
     auto* command1 = w.findChild<QPushButton*>(QStringLiteral("Command1"));
     t0 = std::chrono::steady_clock::now();
     command1->click();  // Draw

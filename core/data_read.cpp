@@ -40,7 +40,7 @@ ReadStatus CountError(int64_t count, DataState& s, Reporter& report) {
 void StartArrays(DataState& s, int64_t count, size_t fieldsPossible) {
   const size_t reserve = static_cast<size_t>(std::min<int64_t>(count, fieldsPossible)) + 1;
   for (auto* a : {&s.xData, &s.yData, &s.zData}) {
-    std::vector<double> fresh;
+    LargeVector<double> fresh;
     fresh.reserve(reserve);
     fresh.push_back(0.0);  // index 0, never used
     *a = std::move(fresh);
@@ -61,9 +61,6 @@ ReadStatus DataError(DataState& s, int32_t count, size_t pointsPossible, Reporte
   report.Show(Msg::DataInvalid);
   return ReadStatus::DataError;
 }
-
-// Room reserved at first for the points of an xyz file.
-constexpr int32_t kXyzStartRoom = 1000000;
 
 // An xyz file holds a field that is not a number at byte `at`: the points
 // before it are kept, and the user is told on which line the reading stopped
@@ -168,10 +165,11 @@ ReadStatus ReadPoints(const ReadOptions& opt, std::string_view bytes, DataState&
       break;
     }
     case Format::Xyz: {
-      // The count is known only at the end: the arrays grow as the triples
-      // come, from room for as many as a file of this size could hold, up to
-      // a million (a triple takes at least six bytes).
-      StartArrays(s, kXyzStartRoom, bytes.size() / 6);
+      // The count is known only at the end: room is reserved for as many
+      // triples as a file of this size could hold (a triple takes at least
+      // six bytes), so the arrays are never moved; room not filled is
+      // address space only, never touched.
+      StartArrays(s, INT32_MAX - 1, bytes.size() / 6 + 1);
       int32_t n = 0;
       while (n < INT32_MAX - 1) {
         double x, y, z;
@@ -232,7 +230,7 @@ ReadStatus DataRead1Bytes(const ReadOptions& opt, std::string_view bytes, DataSt
     return ReadPoints(opt, bytes, s, report);
   } catch (const std::bad_alloc&) {
     // The points do not fit in memory: none are kept.
-    for (auto* a : {&s.xData, &s.yData, &s.zData}) *a = std::vector<double>(1, 0.0);
+    for (auto* a : {&s.xData, &s.yData, &s.zData}) *a = LargeVector<double>(1, 0.0);
     s.nData = 0;
     report.Show(Msg::OutOfMemory);
     return ReadStatus::DataError;
@@ -244,12 +242,12 @@ ReadStatus DataRead1(const ReadOptions& opt, DataState& s, Reporter& report) {
     report.Show(Msg::FileNotSpecified);
     return ReadStatus::FileNotSpecified;
   }
-  std::string bytes;
+  FileBytes bytes;
   if (const ReadFileStatus read = ReadFileBytes(s.dataFile, bytes); read != ReadFileStatus::Read) {
     report.Show(FailureMessage(read));
     return ReadStatus::CannotOpen;
   }
-  return DataRead1Bytes(opt, bytes, s, report);
+  return DataRead1Bytes(opt, std::string_view(bytes.data(), bytes.size()), s, report);
 }
 
 }  // namespace core

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/large_pages.h"
+
 namespace core {
 
 // One node's table of its three nearest accepted points, slots k = 1..3, and
@@ -29,12 +31,15 @@ struct NodeSlots {
 class NodeTable {
  public:
   NodeTable() = default;
-  // Allocates nx*ny fresh nodes, all entries 0. The caller has checked that
-  // nx*ny is within kMaxNodes.
+  // Allocates nx*ny nodes whose entries are not set: InitNodes
+  // (gridding/msh.cpp) writes every one before the tables are searched, so
+  // they are not filled twice. The caller has checked that nx*ny is within
+  // kMaxNodes.
   void Allocate(int32_t nx, int32_t ny) {
     nx_ = nx;
     ny_ = ny;
-    nodes_.assign(static_cast<size_t>(nx) * static_cast<size_t>(ny), NodeSlots{});
+    nodes_.clear();
+    nodes_.resize(static_cast<size_t>(nx) * static_cast<size_t>(ny));
   }
   void Release() {
     nodes_.clear();
@@ -55,13 +60,13 @@ class NodeTable {
     return nodes_[static_cast<size_t>(j - 1) * static_cast<size_t>(nx_) +
                   static_cast<size_t>(i - 1)];
   }
-  std::vector<NodeSlots>& nodes() { return nodes_; }
-  const std::vector<NodeSlots>& nodes() const { return nodes_; }
+  LargeVector<NodeSlots>& nodes() { return nodes_; }
+  const LargeVector<NodeSlots>& nodes() const { return nodes_; }
 
  private:
   int32_t nx_ = 0;
   int32_t ny_ = 0;
-  std::vector<NodeSlots> nodes_;
+  LargeVector<NodeSlots> nodes_;
 };
 
 // Largest lattice whose tables are allocated: 10,000,000 nodes hold about
@@ -76,7 +81,8 @@ struct DataState {
   int32_t nData = 0;
   int32_t inNx = 0;  // lattice size of the last ijz input
   int32_t inNy = 0;
-  std::vector<double> xData, yData, zData;
+  // On large pages (core/large_pages.h): resize() leaves new points unset.
+  LargeVector<double> xData, yData, zData;
 
   // Axis region, z range of the points inside it, colour-scale ends.
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;

@@ -23,8 +23,10 @@ void AppendCountLine(std::string& out, int64_t count);
 // each in the general number format (the profile lines of the calculation
 // window).
 void AppendGridPair(std::string& out, double first, double second, int digits = 15);
-// Bytes per value line to reserve for `digits` significant digits.
-inline size_t GridValueBytes(int digits) { return static_cast<size_t>(digits) + 8; }
+// The most bytes a value line takes with `digits` significant digits (sign,
+// digits, point, "E-308", CR LF): room reserved by this much is never
+// outgrown.
+inline size_t GridValueBytes(int digits) { return static_cast<size_t>(digits) + 9; }
 
 // The bytes of an ijz file for values given in file order (x index fastest),
 // each in the general number format with `digits` significant digits.

@@ -198,7 +198,14 @@ std::string ReadAll(std::istream& in) {
   return std::move(out).str();
 }
 
-ReadFileStatus ReadFileBytes(const std::string& path, std::string& bytes) {
+namespace {
+
+// The one reading of ReadFileBytes, into a std::string or into FileBytes.
+// The file's bytes go straight into `bytes`, once: a buffer that does not
+// fill new elements (FileBytes) is not written before the file is read
+// into it.
+template <class Bytes>
+ReadFileStatus ReadWholeFile(const std::string& path, Bytes& bytes) {
   bytes.clear();
   if (path.empty()) return ReadFileStatus::CannotOpen;
   // Non-blocking, so that opening a FIFO does not wait for a writer; it is
@@ -237,13 +244,23 @@ ReadFileStatus ReadFileBytes(const std::string& path, std::string& bytes) {
       }
     }
     bytes.resize(got);
-    bytes.shrink_to_fit();
+    bytes.shrink_to_fit();  // a copy only where fewer bytes came than were room for
   } catch (const std::bad_alloc&) {
     bytes.clear();
     bytes.shrink_to_fit();
     return ReadFileStatus::OutOfMemory;
   }
   return ReadFileStatus::Read;
+}
+
+}  // namespace
+
+ReadFileStatus ReadFileBytes(const std::string& path, std::string& bytes) {
+  return ReadWholeFile(path, bytes);
+}
+
+ReadFileStatus ReadFileBytes(const std::string& path, FileBytes& bytes) {
+  return ReadWholeFile(path, bytes);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {

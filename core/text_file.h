@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/large_pages.h"
 #include "core/report.h"
 
 namespace core {
@@ -44,6 +45,10 @@ enum class [[nodiscard]] ReadFileStatus{
 
 // Reads the whole regular file `path` into `bytes` (left empty on failure).
 ReadFileStatus ReadFileBytes(const std::string& path, std::string& bytes);
+
+// The bytes of a large input on large pages, read into once (a data file).
+using FileBytes = LargeVector<char>;
+ReadFileStatus ReadFileBytes(const std::string& path, FileBytes& bytes);
 
 // The same, nothing on any failure.
 std::optional<std::string> ReadFileBytes(const std::string& path);

@@ -39,11 +39,11 @@ CellIndex::CellIndex(const core::DataState& s, int32_t threads, CellLayout layou
 
   // First pass: the kept points with their cells, in index order within
   // each thread's chunk, and the span of their cells.
-  std::vector<LargeVector<Kept>> kept(static_cast<size_t>(threads));
+  std::vector<core::LargeVector<Kept>> kept(static_cast<size_t>(threads));
   std::vector<Span> spans(static_cast<size_t>(threads));
   ForChunks(threads, s.nData, [&](int64_t t, int64_t begin, int64_t end) {
     Span sp;
-    LargeVector<Kept>& out = kept[static_cast<size_t>(t)];
+    core::LargeVector<Kept>& out = kept[static_cast<size_t>(t)];
     out.reserve(static_cast<size_t>(end - begin));
     for (int64_t p = begin + 1; p <= end; ++p) {
       const double x = s.xData[p], y = s.yData[p];
@@ -109,7 +109,7 @@ CellIndex::CellIndex(const core::DataState& s, int32_t threads, CellLayout layou
     for (size_t j = 1; j < rowStart.size(); ++j) rowStart[j] += rowStart[j - 1];
     // The kept points by row first (few rows, so the writes stay close),
     // then each row's points into its cells; both steps keep index order.
-    LargeVector<Kept> byRow(count);
+    core::LargeVector<Kept> byRow(count);
     {
       std::vector<uint32_t> next(rowStart.begin(), rowStart.end() - 1);
       for (const auto& list : kept)
@@ -129,7 +129,9 @@ CellIndex::CellIndex(const core::DataState& s, int32_t threads, CellLayout layou
     });
     // Column counts, for skipping empty side columns of a ring at once,
     // built row by row so that both tables are read in storage order.
-    columnStart_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_ + 1), 0);
+    // Row 0 is zeros; every later row is written below.
+    columnStart_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_ + 1));
+    std::fill_n(columnStart_.begin(), w_, 0);
     for (int64_t j = 0; j < h_; ++j) {
       const uint32_t* start = &cellStart_[static_cast<size_t>(j) * static_cast<size_t>(w_)];
       const uint32_t* below = &columnStart_[static_cast<size_t>(j) * static_cast<size_t>(w_)];

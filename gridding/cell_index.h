@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/data_state.h"
-#include "gridding/large_pages.h"
+#include "core/large_pages.h"
 
 namespace gridding {
 
@@ -44,7 +44,7 @@ class CellIndex {
   // Bins the points of s on `threads` threads (at least 1).
   CellIndex(const core::DataState& s, int32_t threads, CellLayout layout = CellLayout::Auto);
 
-  const LargeVector<BinnedPoint>& points() const { return points_; }
+  const core::LargeVector<BinnedPoint>& points() const { return points_; }
 
   // Points of cell (ci, cj).
   Range Cell(int64_t ci, int64_t cj) const { return Row(cj, ci, ci); }
@@ -79,17 +79,17 @@ class CellIndex {
 
   // Cells ci0_..ci0_+w_-1 by cj0_..cj0_+h_-1 hold every kept point.
   int64_t ci0_ = 0, cj0_ = 0, w_ = 0, h_ = 0;
-  LargeVector<BinnedPoint> points_;
+  core::LargeVector<BinnedPoint> points_;
   // Dense form, for lattices of ordinary shape: cellStart_[key] is the first
   // point of the cell, columnStart_[(cj - cj0_)*w_ + (ci - ci0_)] the
   // number of points in column ci below row cj.
   bool dense_ = true;
-  std::vector<uint32_t> cellStart_;
-  std::vector<uint32_t> columnStart_;
+  core::LargeVector<uint32_t> cellStart_;
+  core::LargeVector<uint32_t> columnStart_;
   // Sparse form: the cell key of every point in points() order, and the
   // same cells keyed column by column, ascending, for ColumnEmpty.
-  std::vector<uint64_t> keys_;
-  std::vector<uint64_t> columnKeys_;
+  core::LargeVector<uint64_t> keys_;
+  core::LargeVector<uint64_t> columnKeys_;
 };
 
 }  // namespace gridding

@@ -31,6 +31,7 @@
 
 #include "gridding/cell_index.h"
 #include "gridding/cell_of.h"
+#include "gridding/parallel.h"
 #include "gridding/rpl.h"
 
 namespace gridding {
@@ -105,7 +106,7 @@ class NodeSearch {
   // Offers node (a, b) the points of ring `ring`. False when the node is
   // settled: no offer of this ring or a later one can change its table.
   bool Ring(core::NodeSlots& n, int64_t a, int64_t b, int32_t ring) {
-    const LargeVector<BinnedPoint>& pts = cells_.points();
+    const core::LargeVector<BinnedPoint>& pts = cells_.points();
     if (ring == 0) {
       // The offers are the cell's points in index order: of each run only
       // the first is made.
@@ -188,7 +189,7 @@ class NodeSearch {
   // member, the members that would come next, before any offer from
   // elsewhere, are skipped (see the top of this file).
   void OfferWithRuns(core::NodeSlots& n) {
-    const LargeVector<BinnedPoint>& pts = cells_.points();
+    const core::LargeVector<BinnedPoint>& pts = cells_.points();
     auto head = [&](const Run& r) { return pts[r.k].p; };
     auto later = [&](const Run& l, const Run& r) { return head(l) > head(r); };
     std::make_heap(runs_.begin(), runs_.end(), later);  // the run with the lowest next index first
@@ -229,26 +230,20 @@ class NodeSearch {
 };
 
 // Calls work(search, j) for every row j = 1..ny, rows handed out one at a
-// time to `threads` threads, each with its own NodeSearch. With a watch, each
-// row done is counted and a stop request ends the rows early: false.
+// time to up to `threads` threads (ForTasks), each with its own NodeSearch.
+// With a watch, each row done is counted and a stop request ends the rows
+// early: false.
 template <class Work>
 bool ForRows(const core::DataState& s, const CellIndex& cells, int32_t threads, MshWatch* watch,
              Work work) {
-  std::atomic<int32_t> nextRow{1};
-  auto run = [&] {
+  ForTasks(threads, s.gridNy, [&](TaskQueue& rows) {
     NodeSearch search(s, cells);
-    for (int32_t j; (j = nextRow.fetch_add(1)) <= s.gridNy;) {
+    for (int64_t row; rows.Next(row);) {
       if (watch && watch->stop.load(std::memory_order_relaxed)) return;
-      work(search, j);
+      work(search, static_cast<int32_t>(row + 1));
       if (watch) watch->rowsDone.fetch_add(1, std::memory_order_relaxed);
     }
-  };
-  const int32_t n = std::clamp<int32_t>(threads, 1, std::max<int32_t>(s.gridNy, 1));
-  std::vector<std::thread> helpers;
-  helpers.reserve(static_cast<size_t>(n - 1));
-  for (int32_t t = 1; t < n; ++t) helpers.emplace_back(run);
-  run();
-  for (std::thread& t : helpers) t.join();
+  });
   return !(watch && watch->stop.load());
 }
 

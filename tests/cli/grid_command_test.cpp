@@ -255,6 +255,29 @@ TEST(GridCommand, ProgramExitCodeReachesTheShell) {
   EXPECT_EQ(WEXITSTATUS(status), cli::kWarning);
 }
 
+// Under a 200 MB address-space limit most of 64 threads (8 MB of stack
+// each) cannot start: the work goes on with those that did.
+TEST(GridCommand, ThreadsThatCannotStartLeaveTheSameGrid) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit under the limit";
+#else
+  TempFolder folder;
+  auto run = [&](const std::string& threads, const std::string& out, const std::string& limit) {
+    const std::string cmd = limit + std::string(ZENTU_CLI) + " grid " + SamplePath("g01.dat") +
+                            " --digits 17 --threads " + threads + " -o " + folder.path() + "/" +
+                            out + " >/dev/null 2>" + folder.path() + "/err.txt";
+    const int status = std::system(("/bin/sh -c '" + cmd + "'").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == cli::kOk)
+        << threads << ": " << status << " " << ReadFile(folder.path() + "/err.txt");
+  };
+  run("1", "one.dat", "");
+  run("64", "many.dat", "ulimit -v 200000; ");
+  EXPECT_EQ(ReadFile(folder.path() + "/many.dat"), ReadFile(folder.path() + "/one.dat"));
+  EXPECT_EQ(ReadFile(folder.path() + "/one.dat"),
+            ReadFile(testing_support::FixturePath("g01#.dat")));
+#endif
+}
+
 }  // namespace
 
 namespace {

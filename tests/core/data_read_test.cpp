@@ -40,8 +40,8 @@ TEST(DataRead1, ReadsTheThreeLayouts) {
     RecordingReporter r;
     ASSERT_EQ(Read("3\r\n1,2,3\r\n4 5 6\n7,\t8 ,9", s, r), ReadStatus::Ok);
     EXPECT_EQ(s.nData, 3);
-    EXPECT_EQ(s.xData, (std::vector<double>{0, 1, 4, 7}));
-    EXPECT_EQ(s.zData, (std::vector<double>{0, 3, 6, 9}));
+    EXPECT_EQ(s.xData, (core::LargeVector<double>{0, 1, 4, 7}));
+    EXPECT_EQ(s.zData, (core::LargeVector<double>{0, 3, 6, 9}));
     EXPECT_TRUE(r.shown.empty());
   }
   {
@@ -52,9 +52,9 @@ TEST(DataRead1, ReadsTheThreeLayouts) {
     EXPECT_EQ(s.nData, 4);
     EXPECT_EQ(s.inNx, 2);
     EXPECT_EQ(s.inNy, 2);
-    EXPECT_EQ(s.xData, (std::vector<double>{0, 1, 2, 1, 2}));
-    EXPECT_EQ(s.yData, (std::vector<double>{0, 1, 1, 2, 2}));
-    EXPECT_EQ(s.zData, (std::vector<double>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(s.xData, (core::LargeVector<double>{0, 1, 2, 1, 2}));
+    EXPECT_EQ(s.yData, (core::LargeVector<double>{0, 1, 1, 2, 2}));
+    EXPECT_EQ(s.zData, (core::LargeVector<double>{0, 10, 20, 30, 40}));
   }
   {
     // Ten lines, the last one cut short: nine points, no message.
@@ -117,7 +117,7 @@ TEST(DataRead1, DataErrorsKeepPointsReadAndZerosAfter) {
   const struct {
     const char* bytes;
     Format format;
-    std::vector<double> z;
+    core::LargeVector<double> z;
   } cases[] = {
       {"5\r\n1 1 1\r\n2 2 2\r\n3 3 3\r\n4 4 4\r\n", Format::NXyz, {0, 1, 2, 3, 4, 0}},
       {"3\r\n1 1 1\r\n2 x 2\r\n3 3 3\r\n", Format::NXyz, {0, 1, 0, 0}},

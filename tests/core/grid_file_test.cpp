@@ -50,7 +50,7 @@ TEST(DataWrite, ReadsBackAsTheSameLattice) {
   ASSERT_EQ(core::DataRead1(opt, back, r), core::ReadStatus::Ok);
   EXPECT_EQ(back.inNx, 2);
   EXPECT_EQ(back.inNy, 2);
-  EXPECT_EQ(back.zData, (std::vector<double>{0, 1.5, -2, 1.0 / 3, 1.5e-5}));
+  EXPECT_EQ(back.zData, (core::LargeVector<double>{0, 1.5, -2, 1.0 / 3, 1.5e-5}));
 }
 
 TEST(DataWrite, FailedWriteKeepsTheOldFile) {

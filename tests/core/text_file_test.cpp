@@ -231,11 +231,17 @@ TEST(WriteFileReplacing, KilledWriteLeavesTheOldFileOrTheNewOneAndNothingElse) {
   EXPECT_GT(oldSeen, 0);  // some writes were indeed killed
 }
 
-TEST(ReadFileBytes, OnlyRegularFilesAreRead) {
+// Both buffers, the std::string and the large-page FileBytes of the data
+// files, go through the same checks and get the same bytes.
+TEST(ReadFileBytes, OnlyRegularFilesAreReadIntoEitherBuffer) {
   TempFolder folder;
   const std::string file = folder.Write("a.dat", "1 2 3\r\n");
   const std::string fifo = folder.path() + "/pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Beyond the size from which FileBytes takes large pages.
+  std::string large(5 << 20, '\0');
+  for (size_t k = 0; k < large.size(); ++k) large[k] = static_cast<char>('0' + k % 71);
+  const std::string largeFile = folder.Write("large.dat", large);
   const struct {
     std::string path;
     ReadFileStatus status;
@@ -248,20 +254,26 @@ TEST(ReadFileBytes, OnlyRegularFilesAreRead) {
       {"/dev/null", ReadFileStatus::NotAFile},
       {fifo, ReadFileStatus::NotAFile},  // no writer: refused without waiting for one
   };
-  for (const auto& c : cases) {
-    std::string bytes = "stale";
-    EXPECT_EQ(core::ReadFileBytes(c.path, bytes), c.status) << c.path;
-    EXPECT_EQ(bytes, c.status == ReadFileStatus::Read ? "1 2 3\r\n" : "") << c.path;
-  }
-  // A file whose size the system does not tell is read as a stream.
-  std::string status;
-  EXPECT_EQ(core::ReadFileBytes("/proc/self/status", status), ReadFileStatus::Read);
-  EXPECT_NE(status.find("Pid:"), std::string::npos);
-  // One that goes on far beyond the bound (8 bytes for every page of the
-  // address space) ends after the bound with its own message.
-  std::string pagemap = "stale";
-  EXPECT_EQ(core::ReadFileBytes("/proc/self/pagemap", pagemap), ReadFileStatus::TooLarge);
-  EXPECT_EQ(pagemap, "");
+  auto check = [&]<class Bytes>(Bytes bytes) {
+    auto text = [](const Bytes& b) { return std::string(b.begin(), b.end()); };
+    for (const auto& c : cases) {
+      bytes.assign(5, 's');  // stale
+      EXPECT_EQ(core::ReadFileBytes(c.path, bytes), c.status) << c.path;
+      EXPECT_EQ(text(bytes), c.status == ReadFileStatus::Read ? "1 2 3\r\n" : "") << c.path;
+    }
+    EXPECT_EQ(core::ReadFileBytes(largeFile, bytes), ReadFileStatus::Read);
+    EXPECT_TRUE(text(bytes) == large);
+    // A file whose size the system does not tell is read as a stream.
+    EXPECT_EQ(core::ReadFileBytes("/proc/self/status", bytes), ReadFileStatus::Read);
+    EXPECT_NE(text(bytes).find("Pid:"), std::string::npos);
+    // One that goes on far beyond the bound (8 bytes for every page of the
+    // address space) ends after the bound with its own message.
+    bytes.assign(5, 's');
+    EXPECT_EQ(core::ReadFileBytes("/proc/self/pagemap", bytes), ReadFileStatus::TooLarge);
+    EXPECT_EQ(text(bytes), "");
+  };
+  check(std::string());
+  check(core::FileBytes());
   EXPECT_EQ(core::FailureMessage(ReadFileStatus::TooLarge), core::Msg::FileTooLarge);
   EXPECT_EQ(core::FailureMessage(ReadFileStatus::NotAFile), core::Msg::FileNotAFile);
   EXPECT_EQ(core::FailureMessage(WriteStatus::SameAsInput), core::Msg::OutputIsInput);
