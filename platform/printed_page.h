@@ -9,6 +9,7 @@
 
 #include "core/data_state.h"
 #include "core/line_file.h"
+#include "gridding/msh.h"
 #include "render/page_layout.h"
 #include "render/plot.h"
 
@@ -26,13 +27,20 @@ void SetUpPdfPrinter(QPrinter& printer, const std::string& path, int dpi);
 
 // NoPrinter: no printer to print on. CannotStart: the document could not be
 // opened. CannotFinish: the page was drawn but not completed or not taken.
-enum class [[nodiscard]] PrintStatus{Printed, NoPrinter, CannotStart, CannotFinish};
+// Stopped: the user stopped it; nothing was printed.
+enum class [[nodiscard]] PrintStatus{Printed, NoPrinter, CannotStart, CannotFinish, Stopped};
+
+// Above this many points the squares go to the printer as one picture of
+// its own pixels (the same printed page, made in a fraction of the time).
+inline constexpr int32_t kPointsAsPicture = 20000;
 
 // Steps 2 to 7 of a print: PrnScl, open the document and its page, transparent
 // text background, PrnPntDrw, PrnFrmDrw (with the header), PrnLinDrw when lines
-// are on, end the document. `layout` receives the page used.
+// are on, end the document. `layout` receives the page used. With `watch`,
+// the shapes drawn are counted there and a stop request aborts the document.
 PrintStatus PrintPage(QPrinter& printer, const render::ScreenMetrics& screen,
                       const core::DataState& d, const core::LineSet& lines,
-                      const render::PlotControls& c, render::PageLayout* layout = nullptr);
+                      const render::PlotControls& c, render::PageLayout* layout = nullptr,
+                      gridding::MshWatch* watch = nullptr);
 
 }  // namespace platform

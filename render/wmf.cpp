@@ -207,11 +207,10 @@ void WmfRecorder::TextOut(int x, int y, const std::string& bytes) {
   PutInt(x);
 }
 
-std::vector<uint8_t> WmfRecorder::Finish() {
+void WmfRecorder::FinishInto(std::vector<uint8_t>& out) const {
   const uint64_t totalWords = kHeaderWords + body_.size() / 2 + 3;
   if (totalWords > 0xFFFFFFFFu) throw std::length_error("metafile larger than its size field");
-  std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(totalWords) * 2);
+  out.reserve(out.size() + static_cast<size_t>(totalWords) * 2);
   AppendWord(out, 1);  // memory metafile
   AppendWord(out, kHeaderWords);
   AppendWord(out, 0x0300);
@@ -222,6 +221,11 @@ std::vector<uint8_t> WmfRecorder::Finish() {
   out.insert(out.end(), body_.begin(), body_.end());
   AppendDword(out, 3);
   AppendWord(out, kMetaEof);
+}
+
+std::vector<uint8_t> WmfRecorder::Finish() const {
+  std::vector<uint8_t> out;
+  FinishInto(out);
   return out;
 }
 
@@ -232,9 +236,9 @@ std::vector<uint8_t> MfPictRecord(int32_t mappingMode, int32_t xExt, int32_t yEx
   return out;
 }
 
-std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t right,
-                                         int16_t bottom, uint16_t unitsPerInch) {
-  std::vector<uint8_t> out;
+void AppendPlaceableHeader(std::vector<uint8_t>& out, int16_t right, int16_t bottom,
+                           uint16_t unitsPerInch) {
+  const size_t start = out.size();
   AppendDword(out, 0x9AC6CDD7u);
   AppendWord(out, 0);  // handle: none in a file
   for (int16_t v : {int16_t{0}, int16_t{0}, right, bottom})
@@ -242,9 +246,16 @@ std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, i
   AppendWord(out, unitsPerInch);
   AppendDword(out, 0);
   uint16_t checksum = 0;
-  for (size_t i = 0; i < out.size(); i += 2)
+  for (size_t i = start; i < out.size(); i += 2)
     checksum ^= static_cast<uint16_t>(out[i] | (out[i + 1] << 8));
   AppendWord(out, checksum);
+}
+
+std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t right,
+                                         int16_t bottom, uint16_t unitsPerInch) {
+  std::vector<uint8_t> out;
+  out.reserve(kPlaceableHeaderBytes + metafile.size());
+  AppendPlaceableHeader(out, right, bottom, unitsPerInch);
   out.insert(out.end(), metafile.begin(), metafile.end());
   return out;
 }

@@ -81,7 +81,12 @@ class WmfRecorder {
   // live at one time, largest record in words, 0 parameters), the records, and
   // the end record. The recorder is left as it was, so a second call gives the
   // same bytes. Throws std::length_error above 2^32 - 1 words.
-  std::vector<uint8_t> Finish();
+  std::vector<uint8_t> Finish() const;
+  // The same bytes appended to `out`.
+  void FinishInto(std::vector<uint8_t>& out) const;
+  // Room for `bytes` of records, so that a large recording is not moved as
+  // it grows.
+  void Reserve(size_t bytes) { body_.reserve(bytes); }
 
  private:
   void BeginRecord(uint32_t words, uint16_t function);
@@ -111,6 +116,10 @@ std::vector<uint8_t> MfPictRecord(int32_t mappingMode, int32_t xExt, int32_t yEx
 // its first ten words), for receivers that size a metafile file by that header.
 std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t right,
                                          int16_t bottom, uint16_t unitsPerInch);
+// That header alone, appended to `out`.
+constexpr size_t kPlaceableHeaderBytes = 22;
+void AppendPlaceableHeader(std::vector<uint8_t>& out, int16_t right, int16_t bottom,
+                           uint16_t unitsPerInch);
 
 // The Shift-JIS bytes of the plot fonts' face names "ＭＳ Ｐ明朝" and
 // "ＭＳ Ｐゴシック" given in UTF-8, for CreateFont with kShiftJisCharset. Any
