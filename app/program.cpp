@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/file_lists.h"
+#include "platform/screen_fit.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ void Program::OpenChecker(int caller, QLineEdit* box) {
   shared_.checkerCaller = caller;
   if (!checker_) {
     checker_ = new checker::CheckerWindow(shared_, *this, checkerReport_, printers_);
+    platform::FitToScreen(*checker_);
     checkerReport_.SetParent(checker_);
     checker_->LoadTextFile(box, checker_->TextAreaWidthTwips() + 50);
     PlaceBeside(checker_, box);
@@ -57,6 +59,7 @@ void Program::ShowCalculation() {
   if (!calc_) {
     calc_ = std::make_unique<calc::CalcWindow>(folder_, main_->state().data, calcReport_, shared_,
                                                *this);
+    platform::FitToScreen(*calc_);
     calcReport_.SetParent(calc_.get());
   }
   main_->hide();
