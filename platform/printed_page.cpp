@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 #include "platform/export_watch.h"
@@ -31,7 +32,7 @@ void PointsAsPicture(QPainter& painter, const render::PageLayout& page, const co
   {
     QPainter p(&picture);
     p.translate(-from);
-    PainterTarget target(p, &picture, page.unitPerMmX, page.unitPerMmY);
+    PointSquaresTarget target(p, &picture, page.unitPerMmX, page.unitPerMmY);
     if (alsoOn) {
       render::TeeTarget both(target, *alsoOn);
       render::PrnPntDrw(page, d, c, both);
@@ -43,6 +44,57 @@ void PointsAsPicture(QPainter& painter, const render::PageLayout& page, const co
 }
 
 }  // namespace
+
+PointSquaresTarget::PointSquaresTarget(QPainter& painter, const QPaintDevice* device,
+                                       double unitPerMmX, double unitPerMmY)
+    : PainterTarget(painter, device, unitPerMmX, unitPerMmY),
+      painter_(painter),
+      unitX_(unitPerMmX),
+      unitY_(unitPerMmY) {}
+
+void PointSquaresTarget::SelectPen(const render::Pen& pen) {
+  PainterTarget::SelectPen(pen);
+  pens_.push_back(pen);
+}
+
+void PointSquaresTarget::ReleasePen() {
+  PainterTarget::ReleasePen();
+  if (!pens_.empty()) pens_.pop_back();
+}
+
+void PointSquaresTarget::SelectBrush(render::Rgb colour) {
+  PainterTarget::SelectBrush(colour);
+  brushes_.push_back(colour);
+}
+
+void PointSquaresTarget::ReleaseBrush() {
+  PainterTarget::ReleaseBrush();
+  if (!brushes_.empty()) brushes_.pop_back();
+}
+
+void PointSquaresTarget::Polygon(std::span<const render::PagePoint> points) {
+  const bool square = points.size() == 4 && !pens_.empty() && !brushes_.empty() &&
+                      pens_.back().width == 2 && pens_.back().colour == brushes_.back();
+  if (square) {
+    int x[4], y[4];
+    for (int k = 0; k < 4; ++k) {
+      x[k] = render::DeviceCoord(points[k].x, unitX_, kPainterLimit);
+      y[k] = render::DeviceCoord(points[k].y, unitY_, kPainterLimit);
+    }
+    // Corners in the order of a box: top left, top right, bottom right,
+    // bottom left. A box without width or height is left to the painter,
+    // which draws none.
+    if (x[0] == x[3] && x[1] == x[2] && y[0] == y[1] && y[2] == y[3] && x[0] != x[1] &&
+        y[0] != y[2]) {
+      const render::Rgb c = brushes_.back();
+      painter_.fillRect(QRect(QPoint(std::min(x[0], x[1]) - 1, std::min(y[0], y[2]) - 1),
+                              QPoint(std::max(x[0], x[1]), std::max(y[0], y[2]))),
+                        QColor(c.r, c.g, c.b));
+      return;
+    }
+  }
+  PainterTarget::Polygon(points);
+}
 
 render::PageLayout PrnSclFor(const QPrinter& printer, const render::ScreenMetrics& screen) {
   const double twipsX = 1440.0 / printer.logicalDpiX();

@@ -10,10 +10,34 @@
 #include "core/data_state.h"
 #include "core/line_file.h"
 #include "gridding/msh.h"
+#include "platform/painter_target.h"
 #include "render/page_layout.h"
 #include "render/plot.h"
 
 namespace platform {
+
+// The printer's pixels of the point squares when many points print as one
+// picture: drawn as PainterTarget draws them, but a square whose pen is
+// its brush's colour and 2 pixels wide (the printer's point pen) is filled
+// as the one rectangle of pixels it covers, from one pixel before its left
+// and top edges to its right and bottom edges: the same pixels, without
+// stroking its outline.
+class PointSquaresTarget : public PainterTarget {
+ public:
+  PointSquaresTarget(QPainter& painter, const QPaintDevice* device, double unitPerMmX,
+                     double unitPerMmY);
+  void SelectPen(const render::Pen& pen) override;
+  void ReleasePen() override;
+  void SelectBrush(render::Rgb colour) override;
+  void ReleaseBrush() override;
+  void Polygon(std::span<const render::PagePoint> points) override;
+
+ private:
+  QPainter& painter_;
+  double unitX_, unitY_;
+  std::vector<render::Pen> pens_;
+  std::vector<render::Rgb> brushes_;
+};
 
 // PrnScl for this printer: its twips per pixel are 1440 / its resolution.
 render::PageLayout PrnSclFor(const QPrinter& printer, const render::ScreenMetrics& screen);

@@ -53,8 +53,8 @@ void ScreenFit::Refit() {
   const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
   const QSize space = room.size() - frame;
   const bool fixed = content_->minimumSize() == content_->maximumSize();
-  const QSize want = fixed ? content_->minimumSize()
-                           : window_.size().expandedTo(content_->minimumSizeHint());
+  const QSize want =
+      fixed ? content_->minimumSize() : window_.size().expandedTo(content_->minimumSizeHint());
   // A scroll bar takes room from the other direction, which may then need
   // one. Content that is not of fixed size follows the window instead.
   const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
@@ -66,8 +66,9 @@ void ScreenFit::Refit() {
   window_.resize(needed.boundedTo(space));
   const QSize outer = window_.size() + frame;
   const QPoint at = window_.pos();
-  window_.move(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-               std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+  window_.move(
+      std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+      std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
 }
 
 ScreenFit* FitToScreen(QWidget& window) { return new ScreenFit(window); }
