@@ -52,23 +52,17 @@ PointSquaresTarget::PointSquaresTarget(QPainter& painter, const QPaintDevice* de
       unitX_(unitPerMmX),
       unitY_(unitPerMmY) {}
 
-void PointSquaresTarget::SelectPen(const render::Pen& pen) {
-  PainterTarget::SelectPen(pen);
-  pens_.push_back(pen);
-}
+// The pens and brushes are only noted: the painter is given them for a
+// shape it draws itself.
+void PointSquaresTarget::SelectPen(const render::Pen& pen) { pens_.push_back(pen); }
 
 void PointSquaresTarget::ReleasePen() {
-  PainterTarget::ReleasePen();
   if (!pens_.empty()) pens_.pop_back();
 }
 
-void PointSquaresTarget::SelectBrush(render::Rgb colour) {
-  PainterTarget::SelectBrush(colour);
-  brushes_.push_back(colour);
-}
+void PointSquaresTarget::SelectBrush(render::Rgb colour) { brushes_.push_back(colour); }
 
 void PointSquaresTarget::ReleaseBrush() {
-  PainterTarget::ReleaseBrush();
   if (!brushes_.empty()) brushes_.pop_back();
 }
 
@@ -93,7 +87,11 @@ void PointSquaresTarget::Polygon(std::span<const render::PagePoint> points) {
       return;
     }
   }
+  if (!pens_.empty()) PainterTarget::SelectPen(pens_.back());
+  if (!brushes_.empty()) PainterTarget::SelectBrush(brushes_.back());
   PainterTarget::Polygon(points);
+  if (!brushes_.empty()) PainterTarget::ReleaseBrush();
+  if (!pens_.empty()) PainterTarget::ReleasePen();
 }
 
 render::PageLayout PrnSclFor(const QPrinter& printer, const render::ScreenMetrics& screen) {

@@ -21,7 +21,8 @@ namespace platform {
 // its brush's colour and 2 pixels wide (the printer's point pen) is filled
 // as the one rectangle of pixels it covers, from one pixel before its left
 // and top edges to its right and bottom edges: the same pixels, without
-// stroking its outline.
+// stroking its outline. For the point squares alone (PrnPntDrw): its pens
+// and brushes apply to its polygons only.
 class PointSquaresTarget : public PainterTarget {
  public:
   PointSquaresTarget(QPainter& painter, const QPaintDevice* device, double unitPerMmX,

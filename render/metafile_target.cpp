@@ -145,11 +145,7 @@ std::vector<uint8_t> RecordPlaceableMetafile(const ScreenMetrics& screen, const 
   const PageLayout page = MetaScl(screen);
   MetafileTarget target(page, measure);
   DrawMetafile(page, d, lines, c, target, alsoOn);
-  std::vector<uint8_t> out;
-  AppendPlaceableHeader(out, static_cast<int16_t>(page.metaExtX),
-                        static_cast<int16_t>(page.metaExtY), 1440);
-  target.FinishInto(out);
-  return out;
+  return target.TakePlaceable();
 }
 
 }  // namespace render

@@ -49,7 +49,12 @@ class MetafileTarget : public Target {
 
   // The metafile bytes (header, records, end record): CloseMetaFile.
   std::vector<uint8_t> Finish() const { return recorder_.Finish(); }
-  void FinishInto(std::vector<uint8_t>& out) const { recorder_.FinishInto(out); }
+  // The metafile with its placeable header (bounding box the window extent,
+  // 1440 units per inch), taken out of the recorder.
+  std::vector<uint8_t> TakePlaceable() {
+    return recorder_.TakePlaceable(static_cast<int16_t>(page_.metaExtX),
+                                   static_cast<int16_t>(page_.metaExtY), 1440);
+  }
   void Reserve(size_t bytes) { recorder_.Reserve(bytes); }
 
  private:

@@ -167,11 +167,23 @@ void WmfRecorder::SetWindowExt(int x, int y) {
 }
 
 void WmfRecorder::PutPoints(uint16_t function, const WmfPoint* pts, int n) {
-  BeginRecord(4 + 2 * static_cast<uint32_t>(n), function);
-  PutWord(static_cast<uint16_t>(n));
+  const uint32_t words = 4 + 2 * static_cast<uint32_t>(n);
+  maxRecord_ = std::max(maxRecord_, words);
+  // Written in place: a plot of many points is mostly these records.
+  const size_t at = body_.size();
+  body_.resize(at + 2 * static_cast<size_t>(words));
+  uint8_t* p = body_.data() + at;
+  auto put = [&p](uint16_t w) {
+    *p++ = static_cast<uint8_t>(w & 0xFF);
+    *p++ = static_cast<uint8_t>(w >> 8);
+  };
+  put(static_cast<uint16_t>(words & 0xFFFF));
+  put(static_cast<uint16_t>(words >> 16));
+  put(function);
+  put(static_cast<uint16_t>(n));
   for (int i = 0; i < n; ++i) {
-    PutWord(static_cast<uint16_t>(pts[i].x));
-    PutWord(static_cast<uint16_t>(pts[i].y));
+    put(static_cast<uint16_t>(pts[i].x));
+    put(static_cast<uint16_t>(pts[i].y));
   }
 }
 
@@ -207,10 +219,9 @@ void WmfRecorder::TextOut(int x, int y, const std::string& bytes) {
   PutInt(x);
 }
 
-void WmfRecorder::FinishInto(std::vector<uint8_t>& out) const {
-  const uint64_t totalWords = kHeaderWords + body_.size() / 2 + 3;
+void WmfRecorder::AppendHeader(std::vector<uint8_t>& out) const {
+  const uint64_t totalWords = kHeaderWords + (body_.size() - kFrontBytes) / 2 + 3;
   if (totalWords > 0xFFFFFFFFu) throw std::length_error("metafile larger than its size field");
-  out.reserve(out.size() + static_cast<size_t>(totalWords) * 2);
   AppendWord(out, 1);  // memory metafile
   AppendWord(out, kHeaderWords);
   AppendWord(out, 0x0300);
@@ -218,14 +229,31 @@ void WmfRecorder::FinishInto(std::vector<uint8_t>& out) const {
   AppendWord(out, static_cast<uint16_t>(live_.size()));
   AppendDword(out, maxRecord_);
   AppendWord(out, 0);
-  out.insert(out.end(), body_.begin(), body_.end());
-  AppendDword(out, 3);
-  AppendWord(out, kMetaEof);
 }
 
 std::vector<uint8_t> WmfRecorder::Finish() const {
   std::vector<uint8_t> out;
-  FinishInto(out);
+  out.reserve(body_.size() + 6);
+  AppendHeader(out);
+  out.insert(out.end(), body_.begin() + kFrontBytes, body_.end());
+  AppendDword(out, 3);
+  AppendWord(out, kMetaEof);
+  return out;
+}
+
+std::vector<uint8_t> WmfRecorder::TakePlaceable(int16_t right, int16_t bottom,
+                                                uint16_t unitsPerInch) {
+  // The headers go into the room left for them in front of the records.
+  std::vector<uint8_t> front;
+  AppendPlaceableHeader(front, right, bottom, unitsPerInch);
+  AppendHeader(front);
+  std::copy(front.begin(), front.end(), body_.begin());
+  AppendDword(body_, 3);
+  AppendWord(body_, kMetaEof);
+  std::vector<uint8_t> out = std::move(body_);
+  body_.assign(kFrontBytes, 0);
+  live_.clear();
+  maxRecord_ = 3;
   return out;
 }
 
