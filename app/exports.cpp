@@ -19,7 +19,7 @@ void Command5_Click(Controls& c, MainState& m, Host& h, ExportDesk& desk) {
   m.page = render::MetaScl(h.Screen());
   c.command5 = kBusyExport;
   h.Show(c);
-  bool put = false;
+  PutOutcome put = PutOutcome::Refused;
   bool fits = false;
   {
     BusyPointer busy(h);
@@ -29,7 +29,7 @@ void Command5_Click(Controls& c, MainState& m, Host& h, ExportDesk& desk) {
   h.Show(c);
   if (!fits)
     h.reporter().Show(core::Msg::OutOfMemory);
-  else if (!put)
+  else if (put == PutOutcome::Refused)
     h.reporter().Show(core::Msg::ClipboardFailed);
 }
 

@@ -11,17 +11,20 @@
 
 namespace app {
 
-enum class PrintOutcome { Printed, NoPrinter, Refused };
+// Stopped: the user stopped the export (Esc) before anything was placed
+// or printed.
+enum class PutOutcome { Put, Refused, Stopped };
+enum class PrintOutcome { Printed, NoPrinter, Refused, Stopped };
 
 class ExportDesk {
  public:
   virtual ~ExportDesk() = default;
   // Records the metafile of the plot (MetaScl, MetaPntDrw, MetaFrmDrw, and
   // MetaLinDrw when the lines are on) and puts it on the clipboard with the
-  // same plot in the other forms desktop programs paste. False when the
+  // same plot in the other forms desktop programs paste. Refused when the
   // clipboard did not take it.
-  virtual bool PutMetafile(const core::DataState& d, const core::LineSet& lines,
-                           const render::PlotControls& c) = 0;
+  virtual PutOutcome PutMetafile(const core::DataState& d, const core::LineSet& lines,
+                                 const render::PlotControls& c) = 0;
   virtual void ClearClipboard() = 0;
   // The whole picture area (the A4 page at screen resolution) as an image
   // on the clipboard; false when the clipboard did not take it.
@@ -37,7 +40,8 @@ bool ExportsActive(const Controls& c);
 
 // "MetaFile": MetaScl (the shared frame values hold its layout until the next
 // Scl), the caption "計算中" and the busy pointer while the metafile is
-// recorded and put on the clipboard, then "MetaFile" again.
+// recorded and put on the clipboard, then "MetaFile" again. Stopped, it
+// places nothing and says nothing.
 void Command5_Click(Controls& c, MainState& m, Host& h, ExportDesk& desk);
 
 // "BitMap": the region frame erased (frameX2, frameY2, lastMouseX and
@@ -50,7 +54,7 @@ void Command8_Click(Controls& c, MainState& m, Host& h, ExportDesk& desk);
 // it prints, then "再印刷". A header that will be printed with a size that is
 // not a usable number stops it before the printer is asked. Whatever fails,
 // the caption goes back to what it was, a message says why, and the plot on
-// the screen stays as it is.
+// the screen stays as it is; stopped, the same without a message.
 void Command9_Click(Controls& c, MainState& m, Host& h, ExportDesk& desk);
 
 }  // namespace app

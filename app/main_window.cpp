@@ -17,6 +17,7 @@
 #include "app/settings_file.h"
 #include "core/numbers.h"
 #include "platform/folder_links.h"
+#include "platform/screen_fit.h"
 #include "platform/text.h"
 
 namespace app {
@@ -63,6 +64,7 @@ MainWindow::MainWindow(const std::string& programFolder, core::Reporter& report,
   Command6->setText(QStringLiteral("◆"));
   FormLoad(c_, m_, *this, settings_, folder_);
   WriteControls();
+  platform::FitToScreen(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -227,17 +229,12 @@ void MainWindow::Paint(const render::PageLayout& page,
 }
 
 void MainWindow::FitWindow(const render::PageLayout& page) {
-  // The plot frame with the height meter beside it, as wide as the design
-  // fits the window; below it as much of the page as the screen leaves room
-  // for (at least the frame and 10 mm), so a frame can be dragged anywhere
-  // on the plot and below it.
+  // The plot frame with 16 mm beside it for the height meter and 10 mm
+  // below it, as the design fits the window; the window itself fits the
+  // screen (platform/screen_fit.h).
   const render::PageExtent fit = render::WindowFit(page);
   const int width = static_cast<int>(core::RoundHalfEven(fit.width * page.pxPerMmX));
-  int height = static_cast<int>(core::RoundHalfEven(fit.height * page.pxPerMmY));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const int room = screen->availableGeometry().height() - 220;  // the rows above the plot
-    height = std::max(height, std::min(Picture1->height(), room));
-  }
+  const int height = static_cast<int>(core::RoundHalfEven(fit.height * page.pxPerMmY));
   const QSize size(width, height);
   if (pictureArea_->size() != size) pictureArea_->setFixedSize(size);
   // The file boxes take the widths of the plot size.

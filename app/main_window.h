@@ -73,8 +73,8 @@ class MainWindow : public QWidget, public Host, public ExportDesk {
   void RunLong(const std::function<void()>& work, gridding::MshWatch* watch) override;
 
   // ExportDesk (app/main_window_exports.cpp)
-  bool PutMetafile(const core::DataState& d, const core::LineSet& lines,
-                   const render::PlotControls& c) override;
+  PutOutcome PutMetafile(const core::DataState& d, const core::LineSet& lines,
+                         const render::PlotControls& c) override;
   void ClearClipboard() override;
   bool PutPicture() override;
   PrintOutcome Print(const core::DataState& d, const core::LineSet& lines,

@@ -1,8 +1,13 @@
 // The main window's exports: the buttons "MetaFile", "BitMap" and "印刷"
 // (app/exports.h), and the clipboard and printer behind them. The plot is
 // recorded or printed on a worker thread while the window stays painted;
-// the clipboard is set on the window's thread.
+// the clipboard is set on the window's thread. The progress bar counts the
+// point squares drawn, and Esc stops the drawing before anything is placed
+// on the clipboard or sent to the printer.
+#include <algorithm>
+
 #include "app/main_window.h"
+#include "platform/export_watch.h"
 #include "platform/metafile_clip.h"
 
 namespace app {
@@ -16,11 +21,23 @@ void MainWindow::ConnectExports() {
           [this] { Handle([this] { Command9_Click(c_, m_, *this, *this); }); });
 }
 
-bool MainWindow::PutMetafile(const core::DataState& d, const core::LineSet& lines,
-                             const render::PlotControls& c) {
+PutOutcome MainWindow::PutMetafile(const core::DataState& d, const core::LineSet& lines,
+                                   const render::PlotControls& c) {
   platform::MetafileClip clip;
-  RunLong([&] { clip = platform::MetafileClipOf(Screen(), d, lines, c); }, nullptr);
-  return clipboard_.PutMetafile(clip);
+  bool stopped = false;
+  gridding::MshWatch watch;
+  watch.rowsTotal = std::max(d.nData, 1);  // one tick a point square
+  RunLong(
+      [&] {
+        try {
+          clip = platform::MetafileClipOf(Screen(), d, lines, c, &watch);
+        } catch (const platform::ExportStopped&) {
+          stopped = true;
+        }
+      },
+      &watch);
+  if (stopped) return PutOutcome::Stopped;
+  return clipboard_.PutMetafile(clip) ? PutOutcome::Put : PutOutcome::Refused;
 }
 
 void MainWindow::ClearClipboard() { clipboard_.Clear(); }
@@ -31,9 +48,12 @@ PrintOutcome MainWindow::Print(const core::DataState& d, const core::LineSet& li
                                const render::PlotControls& c, render::PageLayout& page) {
   platform::PrintStatus status = platform::PrintStatus::NoPrinter;
   render::PageLayout printed;
-  RunLong([&] { status = printer_.Print(Screen(), d, lines, c, &printed); }, nullptr);
+  gridding::MshWatch watch;
+  watch.rowsTotal = std::max(d.nData, 1);
+  RunLong([&] { status = printer_.Print(Screen(), d, lines, c, &printed, &watch); }, &watch);
   if (status == platform::PrintStatus::NoPrinter) return PrintOutcome::NoPrinter;
   page = printed;
+  if (status == platform::PrintStatus::Stopped) return PrintOutcome::Stopped;
   return status == platform::PrintStatus::Printed ? PrintOutcome::Printed : PrintOutcome::Refused;
 }
 

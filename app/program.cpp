@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/options.h"
+#include "platform/screen_fit.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ void Program::OpenChecker(int caller, QLineEdit* box) {
   shared_.checkerCaller = caller;
   if (!checker_) {
     checker_ = new checker::CheckerWindow(shared_, *this, checkerReport_, printers_);
+    platform::FitToScreen(*checker_);
     checkerReport_.SetParent(checker_);
   }
   checker_->LoadTextFile(box, checker_->TextAreaWidthTwips() + 50);
@@ -56,6 +58,7 @@ void Program::ShowCalculation() {
   if (!calc_) {
     calc_ = std::make_unique<calc::CalcWindow>(folder_, main_->state().data, calcReport_, shared_,
                                                *this);
+    platform::FitToScreen(*calc_);
     calcReport_.SetParent(calc_.get());
   }
   calcBefore_ = SharedOf(main_->state().data);

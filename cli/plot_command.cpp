@@ -265,7 +265,7 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // Every file goes through the one writer, which refuses the input files.
   const std::vector<std::string> inputs = {s.dataFile, a.lineFile};
   auto write = [&](const std::string& what, const std::string& path,
-                   const std::optional<std::string>& bytes) {
+                   const std::optional<std::string_view>& bytes) {
     const core::WriteResult written = bytes ? core::WriteFileReplacing(path, *bytes, inputs)
                                             : core::WriteResult{core::WriteStatus::CannotWrite};
     if (written) {
@@ -281,10 +281,11 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!a.png.empty()) write("screen page", a.png, PngBytes(picture.WindowPart(m.page)));
   if (!a.wmf.empty()) {
     platform::QtScreenMeasurer measure(screen);
-    const render::MetafileExport meta = render::RecordMetafile(screen, s, lines, plot, measure);
     // A metafile file carries the placeable header, so that readers know its size.
-    const std::vector<uint8_t> file = render::PlaceableMetafile(meta);
-    write("metafile", a.wmf, std::string(file.begin(), file.end()));
+    const std::vector<uint8_t> file =
+        render::RecordPlaceableMetafile(screen, s, lines, plot, measure);
+    write("metafile", a.wmf,
+          std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
   }
   if (!a.pdf.empty()) write("printed page", a.pdf, PdfBytes(screen, s, lines, plot));
   return status;

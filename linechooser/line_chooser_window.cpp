@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "platform/design_names.h"
 #include "platform/folder_links.h"
+#include "platform/screen_fit.h"
 #include "platform/text.h"
 
 namespace linechooser {
@@ -45,6 +46,7 @@ LineChooserWindow::LineChooserWindow(platform::WindowLinks& links, QWidget* pare
   connect(File1, &platform::FileList::FileClicked, this, &LineChooserWindow::File1_Click);
   connect(Command1, &QPushButton::clicked, this, &LineChooserWindow::Command1_Click);
   resize(480, 320);
+  platform::FitToScreen(*this);
 }
 
 void LineChooserWindow::ShowRefreshed() {

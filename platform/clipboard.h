@@ -13,7 +13,8 @@ class ClipboardService {
   virtual ~ClipboardService() = default;
   virtual void Clear() = 0;
   // The metafile as image/x-wmf, with the same plot as image/svg+xml and
-  // image/png. False when the clipboard did not take it.
+  // image/png, those two drawn when a program first asks for them. False
+  // when the clipboard did not take it.
   virtual bool PutMetafile(const MetafileClip& clip) = 0;
   // An image (offered as image/png and the desktop's other image types).
   // False when the clipboard did not take it.

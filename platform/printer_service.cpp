@@ -15,7 +15,7 @@ namespace platform {
 
 PrintStatus SystemPrinter::Print(const render::ScreenMetrics& screen, const core::DataState& d,
                                  const core::LineSet& lines, const render::PlotControls& c,
-                                 render::PageLayout* layout) {
+                                 render::PageLayout* layout, gridding::MshWatch* watch) {
   const QPrinterInfo info =
       queue_.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(queue_);
   if (info.isNull()) return PrintStatus::NoPrinter;
@@ -31,7 +31,7 @@ PrintStatus SystemPrinter::Print(const render::ScreenMetrics& screen, const core
   {
     QPrinter pdf(QPrinter::HighResolution);
     SetUpPdfPrinter(pdf, path, dpi);
-    const PrintStatus drawn = PrintPage(pdf, screen, d, lines, c, layout);
+    const PrintStatus drawn = PrintPage(pdf, screen, d, lines, c, layout, watch);
     if (drawn != PrintStatus::Printed) return drawn;
   }
   // CUPS takes the queue's name without the instance that may follow "/".
@@ -45,16 +45,16 @@ PrintStatus SystemPrinter::Print(const render::ScreenMetrics& screen, const core
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Zentu"));
   SetUpA4Page(printer);
-  return PrintPage(printer, screen, d, lines, c, layout);
+  return PrintPage(printer, screen, d, lines, c, layout, watch);
 #endif
 }
 
 PrintStatus PdfFilePrinter::Print(const render::ScreenMetrics& screen, const core::DataState& d,
                                   const core::LineSet& lines, const render::PlotControls& c,
-                                  render::PageLayout* layout) {
+                                  render::PageLayout* layout, gridding::MshWatch* watch) {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPdfPrinter(printer, path_, dpi_);
-  return PrintPage(printer, screen, d, lines, c, layout);
+  return PrintPage(printer, screen, d, lines, c, layout, watch);
 }
 
 }  // namespace platform

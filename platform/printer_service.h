@@ -22,7 +22,7 @@ class PrinterService {
   // the page (PrintPage) sent as one job.
   virtual PrintStatus Print(const render::ScreenMetrics& screen, const core::DataState& d,
                             const core::LineSet& lines, const render::PlotControls& c,
-                            render::PageLayout* layout) = 0;
+                            render::PageLayout* layout, gridding::MshWatch* watch = nullptr) = 0;
 };
 
 class SystemPrinter : public PrinterService {
@@ -33,7 +33,7 @@ class SystemPrinter : public PrinterService {
   // refuses the job.
   PrintStatus Print(const render::ScreenMetrics& screen, const core::DataState& d,
                     const core::LineSet& lines, const render::PlotControls& c,
-                    render::PageLayout* layout) override;
+                    render::PageLayout* layout, gridding::MshWatch* watch = nullptr) override;
 
  private:
   QString queue_;
@@ -44,7 +44,7 @@ class PdfFilePrinter : public PrinterService {
   PdfFilePrinter(std::string path, int dpi) : path_(std::move(path)), dpi_(dpi) {}
   PrintStatus Print(const render::ScreenMetrics& screen, const core::DataState& d,
                     const core::LineSet& lines, const render::PlotControls& c,
-                    render::PageLayout* layout) override;
+                    render::PageLayout* layout, gridding::MshWatch* watch = nullptr) override;
 
  private:
   std::string path_;

@@ -1,5 +1,7 @@
 #include "render/metafile_target.h"
 
+#include <algorithm>
+
 #include "render/clip.h"
 #include "render/tee_target.h"
 
@@ -102,18 +104,31 @@ TextSize MetafileTarget::TextExtent(const std::string& text) {
   return {px.cx / page_.pxPerMmX, px.cy / page_.pxPerMmY};
 }
 
+namespace {
+
+// MetaPntDrw, MetaFrmDrw and MetaLinDrw on the metafile target, and on
+// `alsoOn` too when given, with room reserved for the point records first
+// (a pen, a brush, their selections and deletions and a polygon: 86 bytes).
+void DrawMetafile(const PageLayout& page, const core::DataState& d, const core::LineSet& lines,
+                  const PlotControls& c, MetafileTarget& target, Target* alsoOn) {
+  target.Reserve(static_cast<size_t>(std::max(d.nData, 0)) * 88 + 65536);
+  if (alsoOn) {
+    TeeTarget both(target, *alsoOn);
+    MetaPlot(page, d, lines, c, both);
+  } else {
+    MetaPlot(page, d, lines, c, target);
+  }
+}
+
+}  // namespace
+
 MetafileExport RecordMetafile(const ScreenMetrics& screen, const core::DataState& d,
                               const core::LineSet& lines, const PlotControls& c,
                               ScreenTextMeasurer& measure, Target* alsoOn) {
   MetafileExport out;
   out.page = MetaScl(screen);
   MetafileTarget target(out.page, measure);
-  if (alsoOn) {
-    TeeTarget both(target, *alsoOn);
-    MetaPlot(out.page, d, lines, c, both);
-  } else {
-    MetaPlot(out.page, d, lines, c, target);
-  }
+  DrawMetafile(out.page, d, lines, c, target, alsoOn);
   out.metafile = target.Finish();
   out.mfPict = MfPictRecord(kMmAnisotropic, out.page.metaExtX, out.page.metaExtY);
   return out;
@@ -122,6 +137,15 @@ MetafileExport RecordMetafile(const ScreenMetrics& screen, const core::DataState
 std::vector<uint8_t> PlaceableMetafile(const MetafileExport& e) {
   return WithPlaceableHeader(e.metafile, static_cast<int16_t>(e.page.metaExtX),
                              static_cast<int16_t>(e.page.metaExtY), 1440);
+}
+
+std::vector<uint8_t> RecordPlaceableMetafile(const ScreenMetrics& screen, const core::DataState& d,
+                                             const core::LineSet& lines, const PlotControls& c,
+                                             ScreenTextMeasurer& measure, Target* alsoOn) {
+  const PageLayout page = MetaScl(screen);
+  MetafileTarget target(page, measure);
+  DrawMetafile(page, d, lines, c, target, alsoOn);
+  return target.TakePlaceable();
 }
 
 }  // namespace render

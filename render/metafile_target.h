@@ -48,7 +48,14 @@ class MetafileTarget : public Target {
   TextSize TextExtent(const std::string& text) override;
 
   // The metafile bytes (header, records, end record): CloseMetaFile.
-  std::vector<uint8_t> Finish() { return recorder_.Finish(); }
+  std::vector<uint8_t> Finish() const { return recorder_.Finish(); }
+  // The metafile with its placeable header (bounding box the window extent,
+  // 1440 units per inch), taken out of the recorder.
+  std::vector<uint8_t> TakePlaceable() {
+    return recorder_.TakePlaceable(static_cast<int16_t>(page_.metaExtX),
+                                   static_cast<int16_t>(page_.metaExtY), 1440);
+  }
+  void Reserve(size_t bytes) { recorder_.Reserve(bytes); }
 
  private:
   std::vector<WmfPoint> ToWmf(std::span<const PagePoint> points) const;
@@ -78,5 +85,12 @@ MetafileExport RecordMetafile(const ScreenMetrics& screen, const core::DataState
 // the clipboard: the placeable header (bounding box the window extent in
 // twips, 1440 units per inch) in front of the recorded metafile.
 std::vector<uint8_t> PlaceableMetafile(const MetafileExport& e);
+
+// The export recorded straight into its placeable form, the bytes of
+// PlaceableMetafile(RecordMetafile(...)) without the copies between them,
+// for plots of many points.
+std::vector<uint8_t> RecordPlaceableMetafile(const ScreenMetrics& screen, const core::DataState& d,
+                                             const core::LineSet& lines, const PlotControls& c,
+                                             ScreenTextMeasurer& measure, Target* alsoOn = nullptr);
 
 }  // namespace render

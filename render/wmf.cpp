@@ -167,11 +167,23 @@ void WmfRecorder::SetWindowExt(int x, int y) {
 }
 
 void WmfRecorder::PutPoints(uint16_t function, const WmfPoint* pts, int n) {
-  BeginRecord(4 + 2 * static_cast<uint32_t>(n), function);
-  PutWord(static_cast<uint16_t>(n));
+  const uint32_t words = 4 + 2 * static_cast<uint32_t>(n);
+  maxRecord_ = std::max(maxRecord_, words);
+  // Written in place: a plot of many points is mostly these records.
+  const size_t at = body_.size();
+  body_.resize(at + 2 * static_cast<size_t>(words));
+  uint8_t* p = body_.data() + at;
+  auto put = [&p](uint16_t w) {
+    *p++ = static_cast<uint8_t>(w & 0xFF);
+    *p++ = static_cast<uint8_t>(w >> 8);
+  };
+  put(static_cast<uint16_t>(words & 0xFFFF));
+  put(static_cast<uint16_t>(words >> 16));
+  put(function);
+  put(static_cast<uint16_t>(n));
   for (int i = 0; i < n; ++i) {
-    PutWord(static_cast<uint16_t>(pts[i].x));
-    PutWord(static_cast<uint16_t>(pts[i].y));
+    put(static_cast<uint16_t>(pts[i].x));
+    put(static_cast<uint16_t>(pts[i].y));
   }
 }
 
@@ -207,11 +219,9 @@ void WmfRecorder::TextOut(int x, int y, const std::string& bytes) {
   PutInt(x);
 }
 
-std::vector<uint8_t> WmfRecorder::Finish() {
-  const uint64_t totalWords = kHeaderWords + body_.size() / 2 + 3;
+void WmfRecorder::AppendHeader(std::vector<uint8_t>& out) const {
+  const uint64_t totalWords = kHeaderWords + (body_.size() - kFrontBytes) / 2 + 3;
   if (totalWords > 0xFFFFFFFFu) throw std::length_error("metafile larger than its size field");
-  std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(totalWords) * 2);
   AppendWord(out, 1);  // memory metafile
   AppendWord(out, kHeaderWords);
   AppendWord(out, 0x0300);
@@ -219,9 +229,31 @@ std::vector<uint8_t> WmfRecorder::Finish() {
   AppendWord(out, static_cast<uint16_t>(live_.size()));
   AppendDword(out, maxRecord_);
   AppendWord(out, 0);
-  out.insert(out.end(), body_.begin(), body_.end());
+}
+
+std::vector<uint8_t> WmfRecorder::Finish() const {
+  std::vector<uint8_t> out;
+  out.reserve(body_.size() + 6);
+  AppendHeader(out);
+  out.insert(out.end(), body_.begin() + kFrontBytes, body_.end());
   AppendDword(out, 3);
   AppendWord(out, kMetaEof);
+  return out;
+}
+
+std::vector<uint8_t> WmfRecorder::TakePlaceable(int16_t right, int16_t bottom,
+                                                uint16_t unitsPerInch) {
+  // The headers go into the room left for them in front of the records.
+  std::vector<uint8_t> front;
+  AppendPlaceableHeader(front, right, bottom, unitsPerInch);
+  AppendHeader(front);
+  std::copy(front.begin(), front.end(), body_.begin());
+  AppendDword(body_, 3);
+  AppendWord(body_, kMetaEof);
+  std::vector<uint8_t> out = std::move(body_);
+  body_.assign(kFrontBytes, 0);
+  live_.clear();
+  maxRecord_ = 3;
   return out;
 }
 
@@ -232,9 +264,9 @@ std::vector<uint8_t> MfPictRecord(int32_t mappingMode, int32_t xExt, int32_t yEx
   return out;
 }
 
-std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t right,
-                                         int16_t bottom, uint16_t unitsPerInch) {
-  std::vector<uint8_t> out;
+void AppendPlaceableHeader(std::vector<uint8_t>& out, int16_t right, int16_t bottom,
+                           uint16_t unitsPerInch) {
+  const size_t start = out.size();
   AppendDword(out, 0x9AC6CDD7u);
   AppendWord(out, 0);  // handle: none in a file
   for (int16_t v : {int16_t{0}, int16_t{0}, right, bottom})
@@ -242,9 +274,16 @@ std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, i
   AppendWord(out, unitsPerInch);
   AppendDword(out, 0);
   uint16_t checksum = 0;
-  for (size_t i = 0; i < out.size(); i += 2)
+  for (size_t i = start; i < out.size(); i += 2)
     checksum ^= static_cast<uint16_t>(out[i] | (out[i + 1] << 8));
   AppendWord(out, checksum);
+}
+
+std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t right,
+                                         int16_t bottom, uint16_t unitsPerInch) {
+  std::vector<uint8_t> out;
+  out.reserve(kPlaceableHeaderBytes + metafile.size());
+  AppendPlaceableHeader(out, right, bottom, unitsPerInch);
   out.insert(out.end(), metafile.begin(), metafile.end());
   return out;
 }

@@ -81,7 +81,14 @@ class WmfRecorder {
   // live at one time, largest record in words, 0 parameters), the records, and
   // the end record. The recorder is left as it was, so a second call gives the
   // same bytes. Throws std::length_error above 2^32 - 1 words.
-  std::vector<uint8_t> Finish();
+  std::vector<uint8_t> Finish() const;
+  // Room for `bytes` of records, so that a large recording is not moved as
+  // it grows.
+  void Reserve(size_t bytes) { body_.reserve(kFrontBytes + bytes); }
+  // The metafile with the placeable header in front (WithPlaceableHeader
+  // of Finish()), made in place without copying the records; the recorder
+  // is empty afterwards.
+  std::vector<uint8_t> TakePlaceable(int16_t right, int16_t bottom, uint16_t unitsPerInch);
 
  private:
   void BeginRecord(uint32_t words, uint16_t function);
@@ -92,9 +99,13 @@ class WmfRecorder {
   bool IsLive(int handle) const;
   void PutPoints(uint16_t function, const WmfPoint* pts, int n);
 
-  std::vector<uint8_t> body_;  // the records after the header
-  std::vector<bool> live_;     // object table; its size is the peak live count
-  uint32_t maxRecord_ = 3;     // the end record is 3 words
+  void AppendHeader(std::vector<uint8_t>& out) const;
+
+  // Room for the placeable and metafile headers, then the records.
+  static constexpr size_t kFrontBytes = 22 + 18;
+  std::vector<uint8_t> body_ = std::vector<uint8_t>(kFrontBytes);
+  std::vector<bool> live_;  // object table; its size is the peak live count
+  uint32_t maxRecord_ = 3;  // the end record is 3 words
 };
 
 // The 16-byte clipboard record of the metafile picture: mapping mode, x
@@ -111,6 +122,10 @@ std::vector<uint8_t> MfPictRecord(int32_t mappingMode, int32_t xExt, int32_t yEx
 // its first ten words), for receivers that size a metafile file by that header.
 std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t right,
                                          int16_t bottom, uint16_t unitsPerInch);
+// That header alone, appended to `out`.
+constexpr size_t kPlaceableHeaderBytes = 22;
+void AppendPlaceableHeader(std::vector<uint8_t>& out, int16_t right, int16_t bottom,
+                           uint16_t unitsPerInch);
 
 // The Shift-JIS bytes of the plot fonts' face names "ＭＳ Ｐ明朝" and
 // "ＭＳ Ｐゴシック" given in UTF-8, for CreateFont with kShiftJisCharset. Any

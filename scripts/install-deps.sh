@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   libwmf-bin fonts-urw-base35 xvfb xauth poppler-utils
   cups printer-driver-cups-pdf

@@ -26,12 +26,13 @@ using testing_support::TempFolder;
 class FakeDesk : public app::ExportDesk {
  public:
   explicit FakeDesk(const app::MainState& m, const FakeHost& h) : m_(m), h_(h) {}
-  bool PutMetafile(const core::DataState&, const core::LineSet&,
-                   const render::PlotControls& c) override {
+  app::PutOutcome PutMetafile(const core::DataState&, const core::LineSet&,
+                              const render::PlotControls& c) override {
     calls.push_back("metafile");
     linesOn = c.linesOn;
     if (outOfMemory) throw std::bad_alloc();
-    return take;
+    if (stopped) return app::PutOutcome::Stopped;
+    return take ? app::PutOutcome::Put : app::PutOutcome::Refused;
   }
   void ClearClipboard() override { calls.push_back("clear"); }
   bool PutPicture() override {
@@ -50,6 +51,7 @@ class FakeDesk : public app::ExportDesk {
 
   std::vector<std::string> calls;
   bool take = true;
+  bool stopped = false;  // the user stops the metafile
   bool outOfMemory = false;
   PrintOutcome outcome = PrintOutcome::Printed;
   bool linesOn = false;
@@ -190,6 +192,7 @@ TEST(Exports, APrintThatFailsSaysWhyAndPutsTheCaptionBack) {
   } cases[] = {
       {"no printer", "", "4", PrintOutcome::NoPrinter, {"print"}, {Msg::NoPrinter}},
       {"job refused", "", "4", PrintOutcome::Refused, {"print"}, {Msg::PrintFailed}},
+      {"stopped by the user", "", "4", PrintOutcome::Stopped, {"print"}, {}},
       {"header size not a number",
        "survey",
        "abc",
@@ -230,25 +233,30 @@ TEST(Exports, APrintThatFailsSaysWhyAndPutsTheCaptionBack) {
 
 TEST(Exports, AClipboardThatRefusesOrMemoryThatRunsOutSaysSo) {
   const struct {
-    bool take, outOfMemory;
-    Msg shown;
-  } cases[] = {{false, false, Msg::ClipboardFailed}, {true, true, Msg::OutOfMemory}};
+    bool take, outOfMemory, stopped;
+    std::vector<Msg> shown;
+  } cases[] = {{false, false, false, {Msg::ClipboardFailed}},
+               {true, true, false, {Msg::OutOfMemory}},
+               {true, false, true, {}}};
   for (const auto& k : cases) {
     TempFolder folder;
     Drawn d(folder);
     d.desk.take = k.take;
     d.desk.outOfMemory = k.outOfMemory;
+    d.desk.stopped = k.stopped;
     const render::RegionFrame frame = d.m.frame;
     app::Command5_Click(d.c, d.m, d.host, d.desk);
     EXPECT_EQ(d.c.command5, "MetaFile");
     EXPECT_EQ(d.host.busyChanges, (std::vector<bool>{true, false}));
-    if (!k.outOfMemory) {
+    if (k.stopped) {
+      EXPECT_EQ(d.host.report.shown, k.shown);
+    } else if (!k.outOfMemory) {
       app::Command8_Click(d.c, d.m, d.host, d.desk);
       EXPECT_EQ(d.m.frame.frameX2, frame.frameX2);  // the frame is back on the picture
       EXPECT_EQ(d.host.Inverted().size(), 2u);
-      EXPECT_EQ(d.host.report.shown, (std::vector<Msg>{k.shown, k.shown}));
+      EXPECT_EQ(d.host.report.shown, (std::vector<Msg>{k.shown[0], k.shown[0]}));
     } else {
-      EXPECT_EQ(d.host.report.shown, std::vector<Msg>{k.shown});
+      EXPECT_EQ(d.host.report.shown, k.shown);
     }
   }
 }

@@ -140,3 +140,39 @@ TEST(PrintedPage, SixHundredDpiPdfOfOnePage) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The picture of many printed points has the pixels the painter gives the
+// squares one by one, pen and all, for squares of every size and place.
+TEST(PointSquaresTarget, GivesThePixelsOfEachSquareWithItsPen) {
+  const double unit = 56.69291 / 2.4;  // printer pixels per mm at 600 dpi
+  QImage painted(400, 400, QImage::Format_RGB32), filled(400, 400, QImage::Format_RGB32);
+  painted.fill(Qt::white);
+  filled.fill(Qt::white);
+  {
+    QPainter p1(&painted), p2(&filled);
+    PainterTarget one(p1, &painted, unit, unit);
+    PointSquaresTarget fast(p2, &filled, unit, unit);
+    uint32_t seed = 7;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int k = 0; k < 3000; ++k) {
+      const double x = 0.3 + (next() % 15000) / 1000.0, y = 0.3 + (next() % 15000) / 1000.0;
+      const double side = (next() % 3000) / 1000.0;
+      const render::Rgb colour{static_cast<uint8_t>(next()), static_cast<uint8_t>(next()),
+                               static_cast<uint8_t>(next())};
+      const render::PagePoint square[] = {
+          {x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+      for (render::Target* t : std::initializer_list<render::Target*>{&one, &fast}) {
+        render::PenScope pen(*t, render::Pen{2, colour});
+        render::BrushScope brush(*t, colour);
+        t->Polygon(square);
+      }
+    }
+  }
+  EXPECT_TRUE(painted == filled);
+}
+
+}  // namespace
+}  // namespace platform

@@ -37,10 +37,11 @@ class RecordingPrinter : public platform::PrinterService {
   explicit RecordingPrinter(std::string pdf) : file_(std::move(pdf), 150) {}
   platform::PrintStatus Print(const render::ScreenMetrics& screen, const core::DataState& d,
                               const core::LineSet& lines, const render::PlotControls& c,
-                              render::PageLayout* layout) override {
+                              render::PageLayout* layout,
+                              gridding::MshWatch* watch = nullptr) override {
     ++jobs;
     if (answer != platform::PrintStatus::Printed) return answer;
-    return file_.Print(screen, d, lines, c, layout);
+    return file_.Print(screen, d, lines, c, layout, watch);
   }
   platform::PrintStatus answer = platform::PrintStatus::Printed;
   int jobs = 0;
